@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Board.h"
+
+#include <array>
+#include <optional>
+
+namespace quinarelle {
+
+using FiveCells = std::array<Cell, 5>;
+
+// The side's first five in a row, its cells in the order met from the start
+// cell outwards, or nothing. Scans rows, then columns, then rising, then
+// falling diagonals, each over start cells from the low end upwards, so a
+// longer line yields its leftmost (topmost) five and a stone completing a
+// row and a column at once yields the row.
+std::optional<FiveCells> FindFive(const Board& board, int side);
+
+} // namespace quinarelle

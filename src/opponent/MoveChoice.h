@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/Board.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace quinarelle {
+
+// What the computer's move choice reads besides the board.
+struct MoveContext {
+    bool HumanFirst = true;
+    std::uint16_t MoveCount = 0;  // the human's stones in this game
+    std::int32_t LastX = 0;       // the human's stone just placed
+    std::int32_t LastY = 0;
+};
+
+// How the cell was found: 0 an opening rule, 1..24 the cascade step that
+// matched, 25 the nearest-empty-cell fallback.
+struct MoveChoice {
+    Cell cell;
+    int step = 0;
+};
+
+inline constexpr int kOpeningStep = 0;
+inline constexpr int kFallbackStep = 25;
+
+// The computer's cell: the two opening rules, then the 24-step cascade, then
+// (when nothing matches) the empty field cell nearest (LastX, LastY) in
+// rings of growing distance. Nothing only when the field has no empty cell.
+// The chosen cell is always empty and on the field.
+std::optional<MoveChoice> ChooseComputerMove(const Board& board, const MoveContext& context);
+
+} // namespace quinarelle
