@@ -3,9 +3,13 @@
 #include "game/GameSession.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class QSettings;
 
 // The game's per-user settings store: organization "Oakhollows",
 // application "Quinarelle" (the native store of the platform; an INI file
@@ -36,4 +40,14 @@ public:
 
     // Where the store lives (the file behind it), for messages and tests.
     QString Location() const;
+
+private:
+    std::unique_ptr<QSettings> Open() const;
+    // Sets one value on an open store and syncs it; reports a failure.
+    bool Put(QSettings& settings, const QString& name, const QVariant& value);
+    bool Write(const QString& name, const QVariant& value);
+    void Report(const QString& message) const;
+
+    QString iniPath_; // empty: the user's native store
+    ErrorReporter reporter_;
 };

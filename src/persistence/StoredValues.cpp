@@ -1,0 +1,133 @@
+#include "StoredValues.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <limits>
+
+namespace StoredValues {
+
+namespace {
+
+bool IsDecimal(const QString& text) {
+    int i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    if (i == text.size())
+        return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < u'0' || text[i] > u'9')
+            return false;
+    return true;
+}
+
+std::optional<std::int32_t> InRange(qlonglong value) {
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+// The nearest part of path that exists, for explaining why a file cannot be
+// created.
+QFileInfo NearestExisting(const QString& path) {
+    QFileInfo info(path);
+    while (!info.exists()) {
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath())
+            break;
+        info = QFileInfo(parent);
+    }
+    return info;
+}
+
+} // namespace
+
+std::optional<std::int32_t> ToInteger(const QVariant& stored) {
+    switch (stored.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        if (stored.typeId() == QMetaType::ULongLong &&
+            stored.toULongLong() > static_cast<qulonglong>(std::numeric_limits<std::int32_t>::max()))
+            return std::nullopt;
+        return InRange(stored.toLongLong());
+    case QMetaType::QString: {
+        const QString text = stored.toString();
+        if (!IsDecimal(text))
+            return std::nullopt;
+        bool ok = false;
+        const qlonglong value = text.toLongLong(&ok, 10);
+        if (!ok) // more digits than even 64 bits hold
+            return std::nullopt;
+        return InRange(value);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> ToName(const QVariant& stored) {
+    QString text;
+    switch (stored.typeId()) {
+    case QMetaType::QString:
+        text = stored.toString();
+        break;
+    case QMetaType::QStringList:
+        text = stored.toStringList().join(QStringLiteral(", "));
+        break;
+    case QMetaType::QByteArray:
+        text = QString::fromUtf8(stored.toByteArray());
+        break;
+    default:
+        return std::nullopt;
+    }
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
+QString Describe(const QVariant& stored) {
+    switch (stored.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return QLatin1Char('"') + stored.toString() + QLatin1Char('"');
+    case QMetaType::QStringList:
+        return QStringLiteral("the list \"") + stored.toStringList().join(QStringLiteral(", ")) +
+               QLatin1Char('"');
+    default:
+        return QStringLiteral("data that is not text");
+    }
+}
+
+QString FailureReason(QSettings::Status status, const QString& path, bool writing) {
+    if (status == QSettings::FormatError)
+        return QStringLiteral("its contents are not a valid settings file (format error); "
+                              "correct or remove the file");
+    const QFileInfo file(path);
+    if (file.isDir())
+        return QStringLiteral("it is a folder, not a file");
+    if (file.exists() && !file.isReadable())
+        return QStringLiteral("permission to read it is denied");
+    if (writing && file.exists() && !file.isWritable())
+        return QStringLiteral("the file is read-only");
+    if (writing) {
+        const QFileInfo existing = NearestExisting(file.absolutePath());
+        if (!existing.isDir())
+            return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
+        if (!existing.isWritable())
+            return QStringLiteral("the folder %1 cannot be written")
+                .arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
+        return QStringLiteral("the file cannot be written (access denied or the disk is full)");
+    }
+    return QStringLiteral("the file cannot be read (access denied)");
+}
+
+} // namespace StoredValues
