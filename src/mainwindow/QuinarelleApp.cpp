@@ -1,0 +1,26 @@
+#include "QuinarelleApp.h"
+
+#include "TForm1.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3a.h"
+#include "dialogs/TForm3b.h"
+#include "dialogs/TForm4.h"
+#include "dialogs/TForm5a.h"
+#include "persistence/SettingsStore.h"
+
+QuinarelleApp::QuinarelleApp(std::unique_ptr<SettingsStore> store) : store_(std::move(store)) {
+    // The main window loads the settings while it is created; the dialogs
+    // are created after it, hidden, and run no code until they are shown.
+    form1_ = std::make_unique<TForm1>(session_, *store_, forms_);
+    forms_.Form1 = form1_.get();
+    forms_.Form2 = new TForm2(session_, *store_, forms_, forms_.Form1);
+    forms_.Form3a = new TForm3a(forms_, forms_.Form1);
+    forms_.Form3b = new TForm3b(session_, *store_, forms_, forms_.Form1);
+    forms_.Form4 = new TForm4(forms_, forms_.Form1);
+    forms_.Form5a = new TForm5a(forms_, forms_.Form1);
+}
+
+QuinarelleApp::~QuinarelleApp() {
+    form1_.reset();
+    forms_ = Forms{};
+}

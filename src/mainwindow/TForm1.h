@@ -1,0 +1,107 @@
+#pragma once
+
+#include "game/FiveSearch.h"
+#include "game/GameSession.h"
+#include "widgets/HoverButton.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class PictureControl;
+class QCloseEvent;
+class QLabel;
+class QShowEvent;
+class QTimer;
+class SettingsStore;
+class StoneSprite;
+struct Forms;
+
+// The main window: the board, the clock, move and score labels, the six
+// command buttons, minimize and close. Every game routine is a method of it
+// and works directly on the one GameSession.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCellSize = 24;
+
+    TForm1(quinarelle::GameSession& session, SettingsStore& store, Forms& forms);
+
+    quinarelle::GameSession& Session() { return session_; }
+
+    // Controls, bottom to top of the drawing order.
+    PictureControl* WndImage = nullptr;
+    QLabel* TimeLabel = nullptr;
+    QLabel* MoveLabel = nullptr;
+    QLabel* CountLabel = nullptr;
+    HoverButton* Button1 = nullptr; // New Game
+    HoverButton* Button2 = nullptr; // Options
+    HoverButton* Button3 = nullptr; // High Scores
+    HoverButton* Button4 = nullptr; // Help
+    HoverButton* Button5 = nullptr; // About
+    HoverButton* Button6 = nullptr; // Exit
+    PictureControl* CellA = nullptr; // the human's stone of the current skin
+    PictureControl* CellB = nullptr; // the computer's stone of the current skin
+    HoverButton* MinimizeButton = nullptr;
+    HoverButton* CloseButton = nullptr;
+    PictureControl* Field = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // The game.
+    void StartNewGame();
+    void HumanMove(int x, int y);
+    void ComputerMove();
+    void CheckFive(int side);
+    void CheckScore();
+    void TimeInfo();
+    void SelectSkin();
+
+    // The commands.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void MinimizeButtonClick();
+
+    // Hover buttons: the background resets them, a button's move lights it.
+    void WndImageMouseMove();
+    void ButtonMouseMove(HoverButton* button);
+    const HoverGroup& HoverButtons() const { return hover_; }
+
+    // Where cell (X, Y) lies in the window, and the stones shown there, in
+    // drawing order (the last one is on top).
+    QPoint CellPosition(int X, int Y) const;
+    std::vector<StoneSprite*> SpritesAt(int X, int Y) const;
+    std::vector<StoneSprite*> Sprites() const;
+    // Lays a new stone sprite over cell (X, Y) with a copy of the template's
+    // picture (CellA for the human's stone, CellB for the computer's).
+    StoneSprite* LayStone(int X, int Y, const PictureControl* stoneTemplate);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateForm();
+    void ActivateForm();
+    void CloseForm(QCloseEvent* event);
+
+    void ShowScore();
+    void RemoveStoneSprites();
+    void RelayStones();
+    // Three blinks of the five stones; false when the window was closed
+    // meanwhile.
+    bool BlinkFive(const quinarelle::FiveCells& five);
+    bool BlinkPass(const quinarelle::FiveCells& five, bool visible);
+    void StoreCounters();
+
+    quinarelle::GameSession& session_;
+    SettingsStore& store_;
+    Forms& forms_;
+    HoverGroup hover_;
+    bool activated_ = false; // the first show has set up the first game
+    bool closing_ = false;   // the window has accepted a close request
+};

@@ -1,0 +1,100 @@
+// The main window's commands: the six buttons, minimize and the close
+// request.
+
+#include "TForm1.h"
+
+#include "Forms.h"
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3b.h"
+#include "dialogs/TForm4.h"
+#include "dialogs/TForm5a.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QUrl>
+
+using namespace quinarelle;
+
+namespace {
+
+bool GameInProgress(const GameSession& session) {
+    return session.MoveCount > 0 && !session.GameOver;
+}
+
+} // namespace
+
+void TForm1::Button1Click() {
+    // Before the human's first stone there is nothing to lose; while a game
+    // is ending, the next one starts by itself.
+    if (!GameInProgress(session_))
+        return;
+    forms_.Form5a->InfoLabel->setText(QStringLiteral("Start new game ?"));
+    forms_.Form5a->exec();
+    if (forms_.Form5a->Answer == QLatin1String("Yes"))
+        StartNewGame();
+}
+
+void TForm1::Button2Click() {
+    forms_.Form2->exec();
+    if (!forms_.Form2->Applied)
+        return;
+    SelectSkin();
+    RelayStones();
+}
+
+void TForm1::RelayStones() {
+    // The old sprites stay beneath the new ones until the next game removes
+    // them all.
+    for (int X = 1; X <= Board::Size; ++X)
+        for (int Y = 1; Y <= Board::Size; ++Y) {
+            const CellState cell = session_.Board(X, Y);
+            if (cell == csHuman)
+                LayStone(X, Y, CellA);
+            else if (cell == csComputer)
+                LayStone(X, Y, CellB);
+        }
+}
+
+void TForm1::Button3Click() {
+    forms_.Form3b->Mode = 1;
+    forms_.Form3b->exec();
+}
+
+void TForm1::Button4Click() {
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Quinarelle.hlp");
+    if (QFileInfo::exists(path)) {
+        // Whatever the system does with the document is its own affair.
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Warning"),
+                    QStringLiteral("Help file not found !"), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TForm1::Button5Click() {
+    forms_.Form4->exec();
+}
+
+void TForm1::Button6Click() {
+    close();
+}
+
+void TForm1::MinimizeButtonClick() {
+    // The dialogs are children of the main window and go with it.
+    showMinimized();
+}
+
+void TForm1::CloseForm(QCloseEvent* event) {
+    event->accept();
+    if (!GameInProgress(session_))
+        return;
+    forms_.Form5a->InfoLabel->setText(QStringLiteral("Close program ?"));
+    forms_.Form5a->exec();
+    if (forms_.Form5a->Answer == QLatin1String("No"))
+        event->ignore();
+}

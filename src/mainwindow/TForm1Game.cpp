@@ -1,0 +1,172 @@
+// The flow of a game: a new game, the human's and the computer's stones, the
+// end of a game and the clock.
+
+#include "TForm1.h"
+
+#include "Forms.h"
+#include "StoneSprite.h"
+#include "dialogs/TForm3a.h"
+#include "dialogs/TForm3b.h"
+#include "game/GameClock.h"
+#include "opponent/MoveChoice.h"
+#include "persistence/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace quinarelle;
+
+namespace {
+constexpr unsigned long kBlinkWaitMs = 400;
+constexpr int kBlinks = 3;
+} // namespace
+
+void TForm1::StartNewGame() {
+    session_.Board.Clear();
+    TimeLabel->setText(QStringLiteral("00:00"));
+    MoveLabel->setText(QStringLiteral("0"));
+    ShowScore();
+    session_.MoveCount = 0;
+    session_.TimeMin = 0;
+    session_.TimeSec = 0;
+    // A running timer keeps its phase: the first tick comes within a second.
+    if (!Timer1->isActive())
+        Timer1->start();
+    session_.GameOver = false;
+    RemoveStoneSprites();
+    if (!session_.HumanFirst)
+        ComputerMove();
+}
+
+void TForm1::ShowScore() {
+    CountLabel->setText(QString::fromStdString(FormatScore(session_.GameWin, session_.GameAll)));
+}
+
+void TForm1::HumanMove(int x, int y) {
+    if (session_.GameOver)
+        return;
+    // The cell is recorded before it is tested, also for a refused press.
+    session_.LastX = x / kCellSize;
+    session_.LastY = y / kCellSize;
+    // Column 0 and row 0 of the picture are a margin with no cell on the
+    // board: refused like an occupied cell.
+    if (!Board::InField(session_.LastX, session_.LastY) ||
+        session_.Board(session_.LastX, session_.LastY) != csEmpty)
+        return;
+    LayStone(session_.LastX, session_.LastY, CellA);
+    session_.Board(session_.LastX, session_.LastY) = csHuman;
+    ++session_.MoveCount;
+    MoveLabel->setText(QString::number(session_.MoveCount));
+    // The computer answers before the human's five is looked for, so when
+    // one press gives both sides five the computer wins.
+    ComputerMove();
+    CheckFive(csHuman);
+}
+
+void TForm1::ComputerMove() {
+    if (session_.GameOver)
+        return;
+    const MoveContext context{session_.HumanFirst, session_.MoveCount, session_.LastX,
+                              session_.LastY};
+    const std::optional<MoveChoice> choice = ChooseComputerMove(session_.Board, context);
+    // Nothing comes back only when the field is full: the computer passes.
+    if (!choice || !Board::InBoard(choice->cell.X, choice->cell.Y))
+        return;
+    session_.LastX = choice->cell.X;
+    session_.LastY = choice->cell.Y;
+    session_.Board(session_.LastX, session_.LastY) = csComputer;
+    LayStone(session_.LastX, session_.LastY, CellB);
+    CheckFive(csComputer);
+}
+
+void TForm1::CheckFive(int side) {
+    // An end of game already under way (the window was closed during its
+    // blink) must not be followed by a second one for the same board.
+    if (closing_ || session_.GameOver)
+        return;
+    const std::optional<FiveCells> five = FindFive(session_.Board, side);
+    if (!five)
+        return;
+
+    session_.GameOver = true;
+    Timer1->stop();
+    CountFinishedGame(session_.GameAll, session_.GameWin, side == csHuman);
+    ShowScore();
+
+    // A close during the blink ends the program: the finished game is still
+    // counted in the store, but no result is shown on a closed window.
+    if (!BlinkFive(*five)) {
+        StoreCounters();
+        return;
+    }
+
+    if (side == csHuman) {
+        CheckScore();
+    } else {
+        forms_.Form3a->InfoLabel->setText(QStringLiteral("You lose !"));
+        forms_.Form3a->exec();
+    }
+    StoreCounters();
+    if (closing_)
+        return;
+    SelectSkin();
+    StartNewGame();
+}
+
+bool TForm1::BlinkFive(const FiveCells& five) {
+    for (int blink = 0; blink < kBlinks; ++blink) {
+        if (!BlinkPass(five, false))
+            return false;
+        QThread::msleep(kBlinkWaitMs);
+        if (!BlinkPass(five, true))
+            return false;
+        QThread::msleep(kBlinkWaitMs);
+    }
+    return true;
+}
+
+bool TForm1::BlinkPass(const FiveCells& five, bool visible) {
+    // Walks the live list of children by index: pending events run after
+    // every sprite, and a skin applied meanwhile through Options appends new
+    // sprites, which then blink as well.
+    for (int index = 0; index < children().size(); ++index) {
+        auto* sprite = qobject_cast<StoneSprite*>(children().at(index));
+        if (!sprite)
+            continue;
+        const bool onFive = std::any_of(five.begin(), five.end(), [&](const Cell& cell) {
+            return sprite->pos() == CellPosition(cell.X, cell.Y);
+        });
+        if (onFive)
+            sprite->setVisible(visible);
+        QCoreApplication::processEvents();
+        if (closing_)
+            return false;
+    }
+    return true;
+}
+
+void TForm1::StoreCounters() {
+    store_.WriteRegInteger(QStringLiteral("GameAll"), session_.GameAll);
+    store_.WriteRegInteger(QStringLiteral("GameWin"), session_.GameWin);
+}
+
+void TForm1::CheckScore() {
+    SortHighScores(session_.Scores);
+    if (FindRecordRank(session_.Scores, session_.MoveCount) > 0) {
+        // The dialog finds the same rank again by itself.
+        forms_.Form3b->Mode = 2;
+        forms_.Form3b->exec();
+    } else {
+        forms_.Form3a->InfoLabel->setText(QStringLiteral("You win !"));
+        forms_.Form3a->exec();
+    }
+}
+
+void TForm1::TimeInfo() {
+    TickClock(session_.TimeMin, session_.TimeSec);
+    TimeLabel->setText(QString::fromStdString(FormatClock(session_.TimeMin, session_.TimeSec)));
+}

@@ -1,0 +1,113 @@
+// The main window's controls, created bottom to top of the drawing order.
+
+#include "TForm1.h"
+
+#include "widgets/BorderlessWindow.h"
+#include "widgets/PictureControl.h"
+#include "widgets/ResourceBitmap.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+constexpr int kWidth = 750;
+constexpr int kHeight = 599;
+constexpr int kMinimizeLeft = 636; // the drag band ends where this column begins
+
+QLabel* CreateStatusLabel(QWidget* window, const QString& name, int left, int top) {
+    auto* label = new QLabel(window);
+    label->setObjectName(name);
+    label->setGeometry(left, top, 45, 13);
+    label->setFixedSize(45, 13);
+    label->setAlignment(Qt::AlignCenter);
+    // No background of its own: the badge of the artwork shows around the
+    // value.
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+} // namespace
+
+void TForm1::CreateControls() {
+    BorderlessWindow::MakeFrameless(this);
+    setWindowTitle(QStringLiteral("Quinarelle"));
+    setFixedSize(kWidth, kHeight);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    setFont(font);
+
+    WndImage = new PictureControl(this, QStringLiteral("WndImage"), QRect(0, 0, kWidth, kHeight));
+    WndImage->setPicture(LoadBitmap(QStringLiteral("F1Background")));
+    connect(WndImage, &PictureControl::mouseMoved, this, &TForm1::WndImageMouseMove);
+
+    TimeLabel = CreateStatusLabel(this, QStringLiteral("TimeLabel"), 95, 124);
+    MoveLabel = CreateStatusLabel(this, QStringLiteral("MoveLabel"), 95, 196);
+    CountLabel = CreateStatusLabel(this, QStringLiteral("CountLabel"), 95, 272);
+
+    HoverButton** commands[] = {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6};
+    for (int i = 1; i <= 6; ++i) {
+        const QString name = QStringLiteral("Button%1").arg(i);
+        const QRect place(52, 328 + 32 * (i - 1), 140, 25);
+        *commands[i - 1] = new HoverButton(this, name + 'A', name + 'B', place, place.topLeft(),
+                                           QStringLiteral("F1Button%1A").arg(i),
+                                           QStringLiteral("F1Button%1B").arg(i));
+    }
+
+    CellA = new PictureControl(this, QStringLiteral("CellA"), QRect(548, 40, 24, 24));
+    CellA->hide();
+    CellB = new PictureControl(this, QStringLiteral("CellB"), QRect(576, 40, 24, 24));
+    CellB->hide();
+
+    MinimizeButton = new HoverButton(this, QStringLiteral("MinimizeButtonA"),
+                                     QStringLiteral("MinimizeButtonB"),
+                                     QRect(kMinimizeLeft, 40, 23, 22), QPoint(kMinimizeLeft, 39),
+                                     QStringLiteral("F1MinimizeA"), QStringLiteral("F1MinimizeB"));
+    CloseButton = new HoverButton(this, QStringLiteral("CloseButtonA"),
+                                  QStringLiteral("CloseButtonB"), QRect(660, 40, 23, 22),
+                                  QPoint(660, 39), QStringLiteral("F1CloseA"),
+                                  QStringLiteral("F1CloseB"));
+
+    Field = new PictureControl(this, QStringLiteral("Field"), QRect(219, 77, 480, 480));
+    connect(Field, &PictureControl::pressed, this,
+            [this](Qt::MouseButton, QPoint position) { HumanMove(position.x(), position.y()); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::TimeInfo);
+    Timer1->start();
+
+    // Hover buttons in their reset order.
+    for (HoverButton* button : {MinimizeButton, CloseButton, Button1, Button2, Button3, Button4,
+                                Button5, Button6}) {
+        hover_.Add(button);
+        connect(button, &HoverButton::mouseMoved, this, [this, button] { ButtonMouseMove(button); });
+    }
+
+    connect(Button1, &HoverButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &HoverButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &HoverButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &HoverButton::clicked, this, &TForm1::Button4Click);
+    connect(Button5, &HoverButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &HoverButton::clicked, this, &TForm1::Button6Click);
+    connect(CloseButton, &HoverButton::clicked, this, &TForm1::Button6Click);
+    connect(MinimizeButton, &HoverButton::clicked, this, &TForm1::MinimizeButtonClick);
+
+    BorderlessWindow::InstallDragBand(this, kMinimizeLeft);
+}
+
+void TForm1::WndImageMouseMove() {
+    hover_.ResetAll();
+}
+
+void TForm1::ButtonMouseMove(HoverButton* button) {
+    hover_.Highlight(button);
+}
