@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// Button and title pictures. Each is drawn over `under`, the piece of the
+// window surface it will cover, so the rounded corners blend in.
+
+constexpr int kPlateWidth = 140;
+constexpr int kPlateHeight = 25;
+
+// A 140 x 25 command button: grey metal plate with the caption in
+// `lettering` (white for the normal look, yellow or orange highlighted).
+QImage ButtonPlate(const QImage& under, const QString& caption, const QColor& lettering);
+
+// A 140 x 25 title band for the top-left corner of a dialog.
+QImage TitlePlate(const QImage& under, const QString& title);
+
+enum class DiscSymbol { Minus, Cross };
+
+// A 23 x 22 window button: a blue disc with a white symbol; dark = the
+// highlighted look.
+QImage WindowDisc(const QImage& under, DiscSymbol symbol, bool dark);
+
+// The dialog surface, for pictures that sit on a plain dialog.
+QImage DialogSurface(int width, int height);
