@@ -4,7 +4,10 @@
 #include "StoredValues.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QMessageBox>
 #include <QSettings>
 
@@ -15,6 +18,44 @@ const QString kApplication = QStringLiteral("Quinarelle");
 
 QString Quoted(const QString& name) {
     return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+// QSettings parses a file once per process and keeps what it understood: a
+// second QSettings on an unchanged malformed file reports no error, and its
+// next sync would rewrite the file without the lines it could not parse. So
+// the files found malformed are remembered (with their size and time) until
+// they change.
+struct FileStamp {
+    qint64 size = 0;
+    QDateTime modified;
+    bool operator==(const FileStamp&) const = default;
+};
+
+QHash<QString, FileStamp>& MalformedFiles() {
+    static QHash<QString, FileStamp> files;
+    return files;
+}
+
+FileStamp StampOf(const QString& path) {
+    const QFileInfo info(path);
+    return {info.size(), info.lastModified()};
+}
+
+// The status of a freshly opened store, malformed files included.
+QSettings::Status OpenStatus(const QSettings& settings) {
+    const QString path = QFileInfo(settings.fileName()).absoluteFilePath();
+    auto& malformed = MalformedFiles();
+    if (settings.status() == QSettings::FormatError) {
+        malformed.insert(path, StampOf(path));
+        return QSettings::FormatError;
+    }
+    const auto known = malformed.constFind(path);
+    if (known != malformed.constEnd()) {
+        if (known.value() == StampOf(path))
+            return QSettings::FormatError;
+        malformed.erase(known);
+    }
+    return settings.status();
 }
 
 } // namespace
@@ -61,10 +102,11 @@ bool SettingsStore::Write(const QString& name, const QVariant& value) {
     const auto settings = Open();
     // A store that cannot be read is not written either: QSettings would
     // rewrite the file from what it understood of it and drop the rest.
-    if (settings->status() != QSettings::NoError) {
+    const QSettings::Status status = OpenStatus(*settings);
+    if (status != QSettings::NoError) {
         Report(QStringLiteral("The setting %1 cannot be written to %2: %3.")
                    .arg(Quoted(name), QDir::toNativeSeparators(settings->fileName()),
-                        StoredValues::FailureReason(settings->status(), settings->fileName(), false)));
+                        StoredValues::FailureReason(status, settings->fileName(), false)));
         return false;
     }
     return Put(*settings, name, value);
@@ -87,9 +129,10 @@ bool SettingsStore::WriteRegBool(const QString& name, bool value) {
 bool SettingsStore::Load(quinarelle::GameSession& session) {
     const auto settings = Open();
     const QString file = QDir::toNativeSeparators(settings->fileName());
-    if (settings->status() != QSettings::NoError) {
+    const QSettings::Status status = OpenStatus(*settings);
+    if (status != QSettings::NoError) {
         Report(QStringLiteral("The settings file %1 cannot be read: %2.")
-                   .arg(file, StoredValues::FailureReason(settings->status(), settings->fileName(), false)));
+                   .arg(file, StoredValues::FailureReason(status, settings->fileName(), false)));
         return false;
     }
 
