@@ -1,5 +1,151 @@
 #include "TForm2.h"
 
-TForm2::TForm2(quinarelle::GameSession&, SettingsStore&, Forms&, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral(" Options"));
+#include "TForm5a.h"
+#include "mainwindow/Forms.h"
+#include "mainwindow/TForm1.h"
+#include "persistence/SettingsStore.h"
+#include "widgets/PictureControl.h"
+#include "widgets/ResourceBitmap.h"
+
+#include <QGroupBox>
+#include <QLabel>
+
+namespace {
+
+const QColor kSurface(237, 237, 237);
+
+QString Look(bool selected) {
+    return selected ? QStringLiteral("B") : QStringLiteral("A");
+}
+
+} // namespace
+
+TForm2::TForm2(quinarelle::GameSession& session, SettingsStore& store, Forms& forms, QWidget* parent)
+    : DialogWindow(parent, QStringLiteral(" Options"), QSize(343, 185), kSurface),
+      session_(session), store_(store), forms_(forms) {
+    // The window's font is the group boxes' caption font.
+    setFont(DialogFont(QStringLiteral("MS Sans Serif"), 11, false));
+
+    AddPicture(this, QStringLiteral("TopImage"), QRect(0, 0, 140, 25), QStringLiteral("F2Top"));
+
+    Box1 = AddBox(QStringLiteral("Box1"), QRect(8, 32, 178, 73), QStringLiteral(" Field  "));
+    Box1Image1 = AddPreview(Box1, QStringLiteral("Box1Image1"), QRect(9, 16, 48, 48));
+    Box1Image2 = AddPreview(Box1, QStringLiteral("Box1Image2"), QRect(65, 16, 48, 48));
+    Box1Image3 = AddPreview(Box1, QStringLiteral("Box1Image3"), QRect(121, 16, 48, 48));
+    for (PictureControl* image : {Box1Image1, Box1Image2, Box1Image3})
+        connect(image, &PictureControl::clicked, this, [this, image] { Box1ImageClick(image); });
+
+    Box2 = AddBox(QStringLiteral("Box2"), QRect(8, 108, 178, 73), QStringLiteral(" Figures  "));
+    Box2Image1 = AddPreview(Box2, QStringLiteral("Box2Image1"), QRect(9, 16, 48, 48));
+    Box2Image2 = AddPreview(Box2, QStringLiteral("Box2Image2"), QRect(65, 16, 48, 48));
+    Box2Image3 = AddPreview(Box2, QStringLiteral("Box2Image3"), QRect(121, 16, 48, 48));
+    for (PictureControl* image : {Box2Image1, Box2Image2, Box2Image3})
+        connect(image, &PictureControl::clicked, this, [this, image] { Box2ImageClick(image); });
+
+    Box3 = AddBox(QStringLiteral("Box3"), QRect(192, 32, 137, 61), QStringLiteral(" Game started  "));
+    Box3Image1 = AddPreview(Box3, QStringLiteral("Box3Image1"), QRect(28, 20, 32, 32));
+    Box3Image2 = AddPreview(Box3, QStringLiteral("Box3Image2"), QRect(76, 20, 32, 32));
+    for (PictureControl* image : {Box3Image1, Box3Image2})
+        connect(image, &PictureControl::clicked, this, [this, image] { Box3ImageClick(image); });
+
+    Button1 = AddButton(QStringLiteral("Button1"), QPoint(192, 97), QStringLiteral("F2Button1A"),
+                        QStringLiteral("F2Button1B"), [this] { Button1Click(); });
+    Button2 = AddButton(QStringLiteral("Button2"), QPoint(192, 125), QStringLiteral("F2Button2A"),
+                        QStringLiteral("F2Button2B"), [this] { Button2Click(); });
+    Button3 = AddButton(QStringLiteral("Button3"), QPoint(192, 153), QStringLiteral("F2Button3A"),
+                        QStringLiteral("F2Button3B"), [this] { Button3Click(); });
+}
+
+QGroupBox* TForm2::AddBox(const QString& name, const QRect& geometry, const QString& caption) {
+    auto* box = new QGroupBox(caption, this);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, kSurface);
+    box->setPalette(palette);
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+PictureControl* TForm2::AddPreview(QGroupBox* box, const QString& name, const QRect& geometry) {
+    // Previews are clicked but take no part in hovering.
+    auto* preview = new PictureControl(box, name, geometry);
+    preview->setMouseTracking(false);
+    return preview;
+}
+
+void TForm2::ActivateForm() {
+    Box1ImageClick(nullptr);
+    Box3ImageClick(session_.HumanFirst ? Box3Image1 : Box3Image2);
+    Applied = false;
+}
+
+void TForm2::Box1ImageClick(QObject* sender) {
+    if (sender == Box1Image1)
+        session_.NField = 1;
+    else if (sender == Box1Image2)
+        session_.NField = 2;
+    else if (sender == Box1Image3)
+        session_.NField = 3;
+    PictureControl* images[] = {Box1Image1, Box1Image2, Box1Image3};
+    for (int k = 1; k <= 3; ++k)
+        images[k - 1]->setPicture(LoadBitmap(QStringLiteral("F2Field%1").arg(k) + Look(k == session_.NField)));
+    Box2ImageClick(nullptr);
+}
+
+void TForm2::Box2ImageClick(QObject* sender) {
+    if (sender == Box2Image1)
+        session_.NPair = 1;
+    else if (sender == Box2Image2)
+        session_.NPair = 2;
+    else if (sender == Box2Image3)
+        session_.NPair = 3;
+    // A board number edited by hand outside 1..3 has no previews of its own;
+    // the pairs are then shown on the first board.
+    const int field = session_.NField >= 1 && session_.NField <= 3 ? session_.NField : 1;
+    PictureControl* images[] = {Box2Image1, Box2Image2, Box2Image3};
+    for (int m = 1; m <= 3; ++m)
+        images[m - 1]->setPicture(
+            LoadBitmap(QStringLiteral("F2Field%1Fig%2").arg(field).arg(m) + Look(m == session_.NPair)));
+}
+
+void TForm2::Box3ImageClick(QObject* sender) {
+    if (sender == Box3Image1)
+        session_.HumanFirst = true;
+    else if (sender == Box3Image2)
+        session_.HumanFirst = false;
+    else
+        return;
+    Box3Image1->setPicture(LoadBitmap(QStringLiteral("F2Player1") + Look(session_.HumanFirst)));
+    Box3Image2->setPicture(LoadBitmap(QStringLiteral("F2Player2") + Look(!session_.HumanFirst)));
+}
+
+bool TForm2::Confirmed(const QString& question) {
+    forms_.Form5a->InfoLabel->setText(question);
+    forms_.Form5a->exec();
+    return forms_.Form5a->Answer != QStringLiteral("No");
+}
+
+void TForm2::Button1Click() {
+    if (!Confirmed(QStringLiteral("Reset game counter ?")))
+        return;
+    session_.GameAll = 0;
+    session_.GameWin = 0;
+    forms_.Form1->CountLabel->setText(QStringLiteral("0:0"));
+    store_.WriteRegInteger(QStringLiteral("GameAll"), session_.GameAll);
+    store_.WriteRegInteger(QStringLiteral("GameWin"), session_.GameWin);
+}
+
+void TForm2::Button2Click() {
+    if (!Confirmed(QStringLiteral("Apply these settings ?")))
+        return;
+    store_.WriteRegInteger(QStringLiteral("NField"), session_.NField);
+    store_.WriteRegInteger(QStringLiteral("NPair"), session_.NPair);
+    store_.WriteRegBool(QStringLiteral("HumanFirst"), session_.HumanFirst);
+    Applied = true;
+    close();
+}
+
+void TForm2::Button3Click() {
+    close();
 }

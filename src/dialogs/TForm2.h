@@ -1,19 +1,58 @@
 #pragma once
 
+#include "DialogWindow.h"
 #include "game/GameSession.h"
 
-#include <QDialog>
-
+class QGroupBox;
+class PictureControl;
 class SettingsStore;
 struct Forms;
 
 // Options: board, stone pair and first player, changed in memory as they are
 // clicked and stored on a confirmed OK, which also sets Applied. Applied is
 // cleared each time the dialog is shown.
-class TForm2 : public QDialog {
+class TForm2 : public DialogWindow {
     Q_OBJECT
 public:
     TForm2(quinarelle::GameSession& session, SettingsStore& store, Forms& forms, QWidget* parent);
 
     bool Applied = false;
+
+    QGroupBox* Box1 = nullptr; // field
+    QGroupBox* Box2 = nullptr; // figures
+    QGroupBox* Box3 = nullptr; // who starts
+    PictureControl* Box1Image1 = nullptr;
+    PictureControl* Box1Image2 = nullptr;
+    PictureControl* Box1Image3 = nullptr;
+    PictureControl* Box2Image1 = nullptr;
+    PictureControl* Box2Image2 = nullptr;
+    PictureControl* Box2Image3 = nullptr;
+    PictureControl* Box3Image1 = nullptr;
+    PictureControl* Box3Image2 = nullptr;
+    HoverButton* Button1 = nullptr; // Reset game counter
+    HoverButton* Button2 = nullptr; // OK
+    HoverButton* Button3 = nullptr; // Cancel
+
+    // sender: the clicked preview, or nullptr to redraw the row for the
+    // current choice.
+    void Box1ImageClick(QObject* sender);
+    void Box2ImageClick(QObject* sender);
+    void Box3ImageClick(QObject* sender);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+protected:
+    void ActivateForm() override;
+
+private:
+    QGroupBox* AddBox(const QString& name, const QRect& geometry, const QString& caption);
+    PictureControl* AddPreview(QGroupBox* box, const QString& name, const QRect& geometry);
+    // Shows the Confirmation dialog with the question; true unless it was
+    // answered "No".
+    bool Confirmed(const QString& question);
+
+    quinarelle::GameSession& session_;
+    SettingsStore& store_;
+    Forms& forms_;
 };

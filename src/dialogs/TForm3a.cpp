@@ -1,9 +1,26 @@
 #include "TForm3a.h"
 
+#include "widgets/PictureControl.h"
+
 #include <QLabel>
 
-TForm3a::TForm3a(Forms&, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral(" Game result"));
-    InfoLabel = new QLabel(this);
-    InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
+TForm3a::TForm3a(Forms&, QWidget* parent)
+    : DialogWindow(parent, QStringLiteral(" Game result"), QSize(275, 131), QColor(237, 237, 237)) {
+    LogoImage = AddPicture(this, QStringLiteral("LogoImage"), QRect(12, 12, 74, 74), QStringLiteral("F3aLogo"));
+    // The logo control takes the size of its picture.
+    if (!LogoImage->picture().isNull())
+        LogoImage->resize(LogoImage->picture().size());
+
+    InfoLabel = AddLabel(this, QStringLiteral("InfoLabel"), QRect(96, 8, 169, 81), QString(),
+                         DialogFont(QStringLiteral("Arial"), 16, true), Qt::AlignCenter);
+    QPalette palette = InfoLabel->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    InfoLabel->setPalette(palette);
+
+    Button1 = AddButton(QStringLiteral("Button1"), QPoint(72, 100), QStringLiteral("F3aButton1A"),
+                        QStringLiteral("F3aButton1B"), [this] { Button1Click(); });
+}
+
+void TForm3a::Button1Click() {
+    close();
 }

@@ -1,5 +1,100 @@
 #include "TForm3b.h"
 
-TForm3b::TForm3b(quinarelle::GameSession&, SettingsStore&, Forms&, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral(" High Scores"));
+#include "persistence/SettingsStore.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <limits>
+
+namespace {
+
+QString RankPrefix(int rank) {
+    return QStringLiteral("%1. ").arg(rank);
+}
+
+} // namespace
+
+TForm3b::TForm3b(quinarelle::GameSession& session, SettingsStore& store, Forms&, QWidget* parent)
+    : DialogWindow(parent, QStringLiteral(" High Scores"), QSize(282, 255), QColor(237, 237, 237)),
+      session_(session), store_(store) {
+    const QFont font = DialogFont(QStringLiteral("Arial"), 11, true);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+
+    AddPicture(this, QStringLiteral("TopImage"), QRect(0, 0, 140, 25), QStringLiteral("F3bTop"));
+    TopLabel1 = AddLabel(this, QStringLiteral("TopLabel1"), QRect(12, 40, 94, 14),
+                         QStringLiteral("Enter your name:"), font, left);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(112, 36, 157, 22);
+    Edit1->setFont(font);
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    TopLabel2 = AddLabel(this, QStringLiteral("TopLabel2"), QRect(68, 72, 31, 14), QStringLiteral("Name"), font, left);
+    TopLabel3 = AddLabel(this, QStringLiteral("TopLabel3"), QRect(212, 72, 37, 14), QStringLiteral("Moves"), font, left);
+    for (int r = 1; r <= quinarelle::HighScoreTable::Ranks; ++r) {
+        const int top = 72 + 24 * r;
+        NameLabels[r] = AddLabel(this, QStringLiteral("Label%1a").arg(r), QRect(12, top, 149, 14), QString(), font, left);
+        MovesLabels[r] = AddLabel(this, QStringLiteral("Label%1b").arg(r), QRect(196, top, 69, 14), QString(), font,
+                                  Qt::AlignHCenter | Qt::AlignTop);
+    }
+    Button1 = AddButton(QStringLiteral("Button1"), QPoint(128, 220), QStringLiteral("F3bButton1A"),
+                        QStringLiteral("F3bButton1B"), [this] { Button1Click(); });
+}
+
+void TForm3b::PlaceRows(int headsTop, int firstRowTop, int rowStep) {
+    TopLabel2->move(TopLabel2->x(), headsTop);
+    TopLabel3->move(TopLabel3->x(), headsTop);
+    for (int r = 1; r <= quinarelle::HighScoreTable::Ranks; ++r) {
+        const int top = firstRowTop + rowStep * (r - 1);
+        NameLabels[r]->move(NameLabels[r]->x(), top);
+        MovesLabels[r]->move(MovesLabels[r]->x(), top);
+    }
+}
+
+void TForm3b::ActivateForm() {
+    auto& table = session_.Scores;
+    quinarelle::SortHighScores(table);
+    if (!EntryMode()) {
+        TopLabel1->hide();
+        Edit1->hide();
+        PlaceRows(50, 75, 25);
+    } else {
+        TopLabel1->show();
+        Edit1->show();
+        PlaceRows(72, 96, 24);
+        // The rank CheckScore found, by the same rule on the same table.
+        NewRank = 0;
+        for (int r = 1; r <= quinarelle::HighScoreTable::Ranks && NewRank == 0; ++r)
+            if (table.Score[r] > static_cast<std::int32_t>(session_.MoveCount))
+                NewRank = r;
+    }
+    for (int r = 1; r <= quinarelle::HighScoreTable::Ranks; ++r) {
+        NameLabels[r]->setText(RankPrefix(r) + QString::fromStdString(table.Player[r]));
+        MovesLabels[r]->setText(QString::number(table.Score[r]));
+    }
+    Edit1->clear();
+    Edit1Change();
+    if (EntryMode())
+        Edit1->setFocus();
+}
+
+void TForm3b::Edit1Change() {
+    if (!EntryMode() || !HasNewRank())
+        return;
+    NameLabels[NewRank]->setText(RankPrefix(NewRank) + Edit1->text());
+    MovesLabels[NewRank]->setText(QString::number(session_.MoveCount));
+}
+
+void TForm3b::Button1Click() {
+    // Without a qualifying rank there is no place to store a record in.
+    if (EntryMode() && HasNewRank()) {
+        auto& table = session_.Scores;
+        table.Player[NewRank] = Edit1->text().toStdString();
+        table.Score[NewRank] = session_.MoveCount;
+        store_.WriteRegString(QStringLiteral("Player%1").arg(NewRank),
+                              QString::fromStdString(table.Player[NewRank]));
+        store_.WriteRegInteger(QStringLiteral("Score%1").arg(NewRank), table.Score[NewRank]);
+    }
+    close();
 }

@@ -1,5 +1,91 @@
 #include "TForm4.h"
 
-TForm4::TForm4(Forms&, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral(" About"));
+#include "LinkLabel.h"
+#include "persistence/ProductInfo.h"
+#include "widgets/PictureControl.h"
+#include "widgets/ResourceBitmap.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+const QString TForm4::Copyright = QStringLiteral("\u00A9 2026 Oakhollows");
+const QString TForm4::MailAddress = QStringLiteral("support@oakhollows.example");
+
+namespace {
+
+const QColor kNoticeColour(0, 51, 51);
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+TForm4::TForm4(Forms&, QWidget* parent)
+    : DialogWindow(parent, QStringLiteral(" About"), QSize(383, 201), QColor(237, 237, 237)) {
+    const QFont font = DialogFont(QStringLiteral("Arial"), 11, false);
+    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+
+    // The background picture is the surface whose moves reset the button.
+    WndImage = new PictureControl(this, QStringLiteral("WndImage"), QRect(0, 0, 383, 201));
+    WndImage->setPicture(LoadBitmap(QStringLiteral("F4Background")));
+    connect(WndImage, &PictureControl::mouseMoved, this, [this] { WndImageMouseMove(); });
+    SetSurfaceResetsButtons(false);
+
+    ProduceLabel = AddLabel(this, QStringLiteral("ProduceLabel"), QRect(206, 16, 123, 33), Copyright, font,
+                            Qt::AlignCenter);
+    ProduceLabel->setWordWrap(true);
+    SetTextColour(ProduceLabel, kNoticeColour);
+
+    InternetLabel1 = AddLabel(this, QStringLiteral("InternetLabel1"), QRect(200, 62, 45, 14),
+                              QStringLiteral("Internet:"), font, topLeft);
+    SetTextColour(InternetLabel1, kNoticeColour);
+    MailLabel1 = AddLabel(this, QStringLiteral("MailLabel1"), QRect(200, 102, 45, 14), QStringLiteral("E-mail:"),
+                          font, topLeft);
+    SetTextColour(MailLabel1, kNoticeColour);
+
+    QFont linkFont = font;
+    linkFont.setUnderline(true);
+    auto makeLink = [&](const QString& name, QPoint pos, const QString& text) {
+        auto* link = new LinkLabel(this);
+        link->setObjectName(name);
+        link->setTextFormat(Qt::PlainText);
+        link->setFont(linkFont);
+        link->setText(text);
+        link->move(pos);
+        link->adjustSize();
+        link->setCursor(Qt::PointingHandCursor);
+        SetTextColour(link, Qt::blue);
+        return link;
+    };
+    InternetLabel2 = makeLink(QStringLiteral("InternetLabel2"), QPoint(200, 78), ProductInfo::WebAddress);
+    connect(InternetLabel2, &LinkLabel::clicked, this, [this] { InternetLabel2Click(); });
+    MailLabel2 = makeLink(QStringLiteral("MailLabel2"), QPoint(200, 118), MailAddress);
+    connect(MailLabel2, &LinkLabel::clicked, this, [this] { MailLabel2Click(); });
+
+    QFont bold = font;
+    bold.setBold(true);
+    VersionLabel = AddLabel(this, QStringLiteral("VersionLabel"), QRect(56, 164, 69, 14),
+                            QStringLiteral(" version ") + ProductInfo::Version, bold, Qt::AlignCenter);
+    // The one label that is not transparent over the background.
+    VersionLabel->setAutoFillBackground(true);
+
+    Button1 = AddButton(QStringLiteral("Button1"), QPoint(232, 164), QStringLiteral("F4Button1A"),
+                        QStringLiteral("F4Button1B"), [this] { Button1Click(); });
+}
+
+// The links are handed to the desktop's default handler; whether one is
+// registered is not checked, and the dialog stays open.
+void TForm4::InternetLabel2Click() {
+    QDesktopServices::openUrl(QUrl(ProductInfo::WebAddress));
+}
+
+void TForm4::MailLabel2Click() {
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + MailAddress));
+}
+
+void TForm4::Button1Click() {
+    close();
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "widgets/HoverButton.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QSize>
+
+class QFont;
+class QLabel;
+class PictureControl;
+
+// What the five dialogs share: a borderless, fixed-size modal window that
+// is dragged by its top band, centred over its parent at every show, with
+// hover buttons that light up under the pointer and go back to normal when
+// the pointer moves over the window's bare background.
+class DialogWindow : public QDialog {
+    Q_OBJECT
+public:
+    const HoverGroup& HoverButtons() const { return hover_; }
+
+    // The background handler: every button back to its normal look. Bound
+    // to the dialog's bare surface, or to a background picture (About).
+    void FormMouseMove();
+
+protected:
+    // background: the window colour; an invalid colour leaves the default.
+    DialogWindow(QWidget* parent, const QString& caption, QSize clientSize, QColor background);
+
+    // A hover button "ButtonN" (pictures ButtonNA and ButtonNB) at pos with
+    // the given A and B bitmaps; its moves light it, its clicks run onClick.
+    template <typename Handler>
+    HoverButton* AddButton(const QString& name, QPoint pos, const QString& bitmapA,
+                           const QString& bitmapB, Handler onClick) {
+        HoverButton* button = CreateButton(name, pos, bitmapA, bitmapB);
+        connect(button, &HoverButton::clicked, this, onClick);
+        return button;
+    }
+
+    // A picture that takes no part in hovering (title plates, logos).
+    PictureControl* AddPicture(QWidget* parent, const QString& name, const QRect& geometry,
+                               const QString& bitmap);
+    // A plain-text label at a fixed place and size.
+    QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+                     const QFont& font, Qt::Alignment alignment);
+
+    // Raised at the start of every show, before the dialog appears.
+    virtual void ActivateForm() {}
+
+    // Whether moves over the dialog's own surface reset the buttons (false
+    // when a background picture covers the surface and takes that role).
+    void SetSurfaceResetsButtons(bool resets) { surfaceResets_ = resets; }
+
+    void showEvent(QShowEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    HoverButton* CreateButton(const QString& name, QPoint pos, const QString& bitmapA,
+                              const QString& bitmapB);
+
+    HoverGroup hover_;
+    bool surfaceResets_ = true;
+};
+
+// Fonts of the dialogs, with a metric-compatible fallback where the named
+// face is missing.
+QFont DialogFont(const QString& family, int pixelSize, bool bold);
