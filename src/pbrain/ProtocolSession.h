@@ -30,7 +30,8 @@ namespace quinarelle {
 // Command words are matched without regard to case.
 class ProtocolSession {
 public:
-    // Lines longer than this are refused whole rather than acted on in part.
+    // Lines longer than this are refused whole (ERROR, or a refused BOARD
+    // block) rather than acted on in part.
     static constexpr std::size_t kMaxLineLength = 4096;
 
     // The answer lines to one input line (given without its line end).
