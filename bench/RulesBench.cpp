@@ -1,0 +1,131 @@
+// Timings of the rules engine: the computer's move when the whole cascade
+// runs, the five search when every scan runs, and one whole game.
+
+#include "game/FiveSearch.h"
+#include "opponent/MoveChoice.h"
+#include "opponent/PatternPass.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string_view>
+#include <vector>
+
+using namespace quinarelle;
+
+namespace {
+
+// The field filled by repeating a small picture of 'h' and 'c'.
+Board TiledField(std::initializer_list<std::string_view> tile) {
+    const std::vector<std::string_view> rows(tile);
+    Board board;
+    for (int y = Board::FieldMin; y <= Board::FieldMax; ++y)
+        for (int x = Board::FieldMin; x <= Board::FieldMax; ++x)
+            board(x, y) = rows[(y - 1) % rows.size()][(x - 1) % rows[0].size()] == 'h'
+                              ? csHuman
+                              : csComputer;
+    return board;
+}
+
+// Runs the computer's move on a board where the cascade must run through
+// step 24; reports the windows tested per move.
+void MeasureWholeCascade(benchmark::State& state, const Board& board, const MoveContext& context) {
+    const std::optional<MoveChoice> check = ChooseComputerMove(board, context);
+    if (!check || check->step < 24) {
+        state.SkipWithError("the cascade stopped before step 24");
+        return;
+    }
+    ThreadScanTally() = {};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChooseComputerMove(board, context));
+    const double moves = static_cast<double>(state.iterations());
+    state.counters["step"] = check->step;
+    state.counters["windows_tested"] = static_cast<double>(ThreadScanTally().tested) / moves;
+    state.counters["windows_in_ranges"] = static_cast<double>(ThreadScanTally().inRanges) / moves;
+}
+
+// A full field without a five and with no shape around (9, 9) and (11, 9)
+// for any analysis: stones everywhere make windows fail late.
+void ComputerMoveNearlyFullField(benchmark::State& state) {
+    Board board = TiledField({"chcc", "ccch", "ccch", "hchh"});
+    board(9, 9) = csEmpty;
+    board(11, 9) = csEmpty;
+    MeasureWholeCascade(state, board, MoveContext{true, 170, 19, 19});
+}
+BENCHMARK(ComputerMoveNearlyFullField);
+
+// The human placed the first stone while the computer was set to open:
+// nothing to match, every window rejected at its first stone cell.
+void ComputerMoveSingleHumanStone(benchmark::State& state) {
+    Board board;
+    board(7, 7) = csHuman;
+    MeasureWholeCascade(state, board, MoveContext{false, 1, 7, 7});
+}
+BENCHMARK(ComputerMoveSingleHumanStone);
+
+// A full field where no line holds more than two stones of one side: every
+// scan of the five search runs to its end.
+void FindFiveFullBoard(benchmark::State& state) {
+    const Board board = TiledField({"hhcc", "cchh"});
+    if (FindFive(board, csHuman)) {
+        state.SkipWithError("the board holds a five");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindFive(board, csHuman));
+}
+BENCHMARK(FindFiveFullBoard);
+
+// One whole game as the game plays it: a random human stone, the
+// computer's answer, the five search for the computer and then the human,
+// until a five or a full field. The same seed every time.
+int PlayOneGame(std::uint32_t seed, bool humanFirst) {
+    std::mt19937 random(seed);
+    Board board;
+    std::uint16_t moveCount = 0;
+    std::int32_t lastX = 0, lastY = 0;
+    int stones = 0;
+    auto computerMoves = [&] {
+        const std::optional<MoveChoice> choice =
+            ChooseComputerMove(board, MoveContext{humanFirst, moveCount, lastX, lastY});
+        if (!choice)
+            return false;
+        lastX = choice->cell.X;
+        lastY = choice->cell.Y;
+        board(lastX, lastY) = csComputer;
+        ++stones;
+        return FindFive(board, csComputer).has_value();
+    };
+    if (!humanFirst)
+        computerMoves();
+    std::vector<Cell> empty;
+    for (;;) {
+        empty.clear();
+        for (int x = Board::FieldMin; x <= Board::FieldMax; ++x)
+            for (int y = Board::FieldMin; y <= Board::FieldMax; ++y)
+                if (board(x, y) == csEmpty)
+                    empty.push_back(Cell{x, y});
+        if (empty.empty())
+            return stones;
+        const Cell human = empty[std::uniform_int_distribution<std::size_t>(0, empty.size() - 1)(random)];
+        board(human.X, human.Y) = csHuman;
+        ++moveCount;
+        ++stones;
+        lastX = human.X;
+        lastY = human.Y;
+        if (computerMoves() || FindFive(board, csHuman))
+            return stones;
+    }
+}
+
+void WholeSeededGame(benchmark::State& state) {
+    int stones = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(stones = PlayOneGame(20240601, true));
+    state.counters["stones"] = stones;
+}
+BENCHMARK(WholeSeededGame);
+
+} // namespace
+
+BENCHMARK_MAIN();

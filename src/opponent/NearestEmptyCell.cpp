@@ -1,0 +1,30 @@
+#include "NearestEmptyCell.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
+namespace quinarelle {
+
+std::optional<Cell> NearestEmptyCell(const Board& board, std::int32_t x, std::int32_t y) {
+    // Walking the field row by row from the top-left and keeping the first
+    // cell of the smallest ring visits the cells in ring order without
+    // stepping off the field. 64-bit distances: (x, y) may be anything.
+    std::optional<Cell> best;
+    std::int64_t bestRing = 0;
+    for (int cy = Board::FieldMin; cy <= Board::FieldMax; ++cy) {
+        for (int cx = Board::FieldMin; cx <= Board::FieldMax; ++cx) {
+            if (board(cx, cy) != csEmpty)
+                continue;
+            const std::int64_t ring = std::max(std::llabs(std::int64_t{cx} - x),
+                                               std::llabs(std::int64_t{cy} - y));
+            if (!best || ring < bestRing) {
+                best = Cell{cx, cy};
+                bestRing = ring;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace quinarelle

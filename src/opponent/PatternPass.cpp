@@ -1,0 +1,158 @@
+#include "PatternPass.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace quinarelle {
+
+namespace {
+
+// A CellState as a bit, or no bit for a value that is not a side.
+unsigned SideBit(int side) {
+    return side == csHuman || side == csComputer ? 1u << side : 0u;
+}
+
+// The cell states (as bits 0..2) that meet a condition.
+unsigned AcceptedStates(Condition condition, int side, int other) {
+    constexpr unsigned anyState = 0b111;
+    switch (condition) {
+    case Condition::Side: return SideBit(side);
+    case Condition::Empty: return 1u << csEmpty;
+    case Condition::NotOther: return anyState & ~SideBit(other);
+    case Condition::Computer: return 1u << csComputer;
+    case Condition::NotHuman: return anyState & ~(1u << csHuman);
+    }
+    return 0;
+}
+
+// Stones are rare on a board, so a shape is rejected soonest by testing its
+// stone cells first; the result does not depend on the order.
+int TestPriority(Condition condition) {
+    switch (condition) {
+    case Condition::Side:
+    case Condition::Computer: return 0;
+    case Condition::Empty: return 1;
+    case Condition::NotOther:
+    case Condition::NotHuman: return 2;
+    }
+    return 3;
+}
+
+struct Span {
+    int First, Last;
+    int Length() const { return Last >= First ? Last - First + 1 : 0; }
+};
+
+// The part of a first-cell range for which the cell at offset `delta` (and
+// so, over all cells, the whole shape) stays on the playing field.
+Span ClipToField(int first, int last, const PatternPass& pass, bool alongX) {
+    Span span{first, last};
+    for (int i = 0; i < pass.count; ++i) {
+        const int delta = alongX ? pass.cells[i].dX : pass.cells[i].dY;
+        span.First = std::max(span.First, Board::FieldMin - delta);
+        span.Last = std::min(span.Last, Board::FieldMax - delta);
+    }
+    return span;
+}
+
+struct CellTest {
+    int dX, dY;
+    unsigned accepted;
+    int priority;
+};
+
+struct ScanHit {
+    int outer, inner;
+};
+
+// The first position, in loop order, whose cells all pass their tests.
+// Every position in the spans keeps the whole shape on the field.
+template <bool OuterIsX>
+std::optional<ScanHit> ScanShapes(const Board& board, const CellTest* tests, int count, Span outer,
+                                  Span inner) {
+    const CellTest first = tests[0];
+    for (int o = outer.First; o <= outer.Last; ++o) {
+        for (int i = inner.First; i <= inner.Last; ++i) {
+            const int x = OuterIsX ? o : i;
+            const int y = OuterIsX ? i : o;
+            assert(Board::InField(x + first.dX, y + first.dY));
+            if (!((first.accepted >> board(x + first.dX, y + first.dY)) & 1u))
+                continue;
+            int t = 1;
+            for (; t < count; ++t) {
+                assert(Board::InField(x + tests[t].dX, y + tests[t].dY));
+                if (!((tests[t].accepted >> board(x + tests[t].dX, y + tests[t].dY)) & 1u))
+                    break;
+            }
+            if (t == count)
+                return ScanHit{o, i};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Cell> RunPass(const PatternPass& pass, const Board& board, int side, int other,
+                            ScanTally& tally) {
+    std::array<CellTest, PatternPass::MaxCells> tests{};
+    for (int i = 0; i < pass.count; ++i) {
+        const PatternCell& cell = pass.cells[i];
+        tests[i] = {cell.dX, cell.dY, AcceptedStates(cell.condition, side, other),
+                    TestPriority(cell.condition)};
+    }
+    std::stable_sort(tests.begin(), tests.begin() + pass.count,
+                     [](const CellTest& a, const CellTest& b) { return a.priority < b.priority; });
+
+    const Span xs = ClipToField(pass.x.First, pass.x.Last, pass, true);
+    const Span ys = ClipToField(pass.y.First, pass.y.Last, pass, false);
+    const Span outer = pass.outerIsX ? xs : ys;
+    const Span inner = pass.outerIsX ? ys : xs;
+    const Span rangeOuter = pass.outerIsX ? Span{pass.x.First, pass.x.Last}
+                                          : Span{pass.y.First, pass.y.Last};
+    const Span rangeInner = pass.outerIsX ? Span{pass.y.First, pass.y.Last}
+                                          : Span{pass.x.First, pass.x.Last};
+
+    const std::optional<ScanHit> hit =
+        pass.outerIsX ? ScanShapes<true>(board, tests.data(), pass.count, outer, inner)
+                      : ScanShapes<false>(board, tests.data(), pass.count, outer, inner);
+    if (!hit) {
+        tally.tested += static_cast<std::uint64_t>(outer.Length()) * inner.Length();
+        tally.inRanges += static_cast<std::uint64_t>(rangeOuter.Length()) * rangeInner.Length();
+        return std::nullopt;
+    }
+    tally.tested += static_cast<std::uint64_t>(hit->outer - outer.First) * inner.Length() +
+                    (hit->inner - inner.First) + 1;
+    tally.inRanges += static_cast<std::uint64_t>(hit->outer - rangeOuter.First) *
+                          rangeInner.Length() +
+                      (hit->inner - rangeInner.First) + 1;
+    const int x = pass.outerIsX ? hit->outer : hit->inner;
+    const int y = pass.outerIsX ? hit->inner : hit->outer;
+    const PatternCell& chosen = pass.cells[pass.chosen];
+    return Cell{x + chosen.dX, y + chosen.dY};
+}
+
+} // namespace
+
+std::optional<Cell> RunPasses(std::span<const PatternPass> passes, const Board& board, int side,
+                              int other) {
+    ScanTally& tally = ThreadScanTally();
+    for (const PatternPass& pass : passes)
+        if (std::optional<Cell> cell = RunPass(pass, board, side, other, tally))
+            return cell;
+    return std::nullopt;
+}
+
+int PositionsInRanges(const PatternPass& pass) {
+    return Span{pass.x.First, pass.x.Last}.Length() * Span{pass.y.First, pass.y.Last}.Length();
+}
+
+int PositionsOnField(const PatternPass& pass) {
+    return ClipToField(pass.x.First, pass.x.Last, pass, true).Length() *
+           ClipToField(pass.y.First, pass.y.Last, pass, false).Length();
+}
+
+ScanTally& ThreadScanTally() {
+    thread_local ScanTally tally;
+    return tally;
+}
+
+} // namespace quinarelle
