@@ -7,11 +7,15 @@
 #include "dialogs/TForm4.h"
 #include "dialogs/TForm5a.h"
 #include "mainwindow/TForm1.h"
+#include "persistence/SettingsStore.h"
 #include "widgets/BorderlessWindow.h"
 #include "widgets/PictureControl.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -250,6 +254,31 @@ private slots:
         MoveTo(d, overSurface);
         QVERIFY(!d->HoverButtons().Highlighted());
         d->hide();
+    }
+
+    // Without a reporter of its own, the store shows a failed write in an
+    // error message box that names the value, the file and the reason.
+    void storeFailureShowsAnErrorBox() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("settings.ini");
+        QVERIFY(QDir().mkpath(folder)); // a folder where the file should be
+        SettingsStore store(folder);
+        QString caption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box) {
+                caption = box->windowTitle();
+                icon = box->icon();
+            }
+            modal->close();
+        });
+        QVERIFY(!store.WriteRegInteger("GameAll", 3));
+        QCOMPARE(caption, QStringLiteral("Quinarelle"));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QVERIFY2(LastModalText().contains("\"GameAll\"") && LastModalText().contains(folder) &&
+                     LastModalText().contains("folder"),
+                 qPrintable(LastModalText()));
     }
 
     // The top band drags the dialog: a press there never reaches the
