@@ -102,6 +102,9 @@ std::optional<Cell> RunPass(const PatternPass& pass, const Board& board, int sid
     std::stable_sort(tests.begin(), tests.begin() + pass.count,
                      [](const CellTest& a, const CellTest& b) { return a.priority < b.priority; });
 
+    // A shape touching a cell off the field never matches, so the ranges are
+    // cut down to the positions that keep it on the field; the positions
+    // left are visited in the same order, so the first match is the same.
     const Span xs = ClipToField(pass.x.First, pass.x.Last, pass, true);
     const Span ys = ClipToField(pass.y.First, pass.y.Last, pass, false);
     const Span outer = pass.outerIsX ? xs : ys;
