@@ -3,7 +3,6 @@
 
 #include "game/FiveSearch.h"
 #include "opponent/MoveChoice.h"
-#include "opponent/PatternPass.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,20 +27,16 @@ Board TiledField(std::initializer_list<std::string_view> tile) {
 }
 
 // Runs the computer's move on a board where the cascade must run through
-// step 24; reports the windows tested per move.
+// step 24; reports the step it reached.
 void MeasureWholeCascade(benchmark::State& state, const Board& board, const MoveContext& context) {
     const std::optional<MoveChoice> check = ChooseComputerMove(board, context);
     if (!check || check->step < 24) {
         state.SkipWithError("the cascade stopped before step 24");
         return;
     }
-    ThreadScanTally() = {};
     for (auto _ : state)
         benchmark::DoNotOptimize(ChooseComputerMove(board, context));
-    const double moves = static_cast<double>(state.iterations());
     state.counters["step"] = check->step;
-    state.counters["windows_tested"] = static_cast<double>(ThreadScanTally().tested) / moves;
-    state.counters["windows_in_ranges"] = static_cast<double>(ThreadScanTally().inRanges) / moves;
 }
 
 // A full field without a five and with no shape around (9, 9) and (11, 9)

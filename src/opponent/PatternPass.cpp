@@ -91,8 +91,7 @@ std::optional<ScanHit> ScanShapes(const Board& board, const CellTest* tests, int
     return std::nullopt;
 }
 
-std::optional<Cell> RunPass(const PatternPass& pass, const Board& board, int side, int other,
-                            ScanTally& tally) {
+std::optional<Cell> RunPass(const PatternPass& pass, const Board& board, int side, int other) {
     std::array<CellTest, PatternPass::MaxCells> tests{};
     for (int i = 0; i < pass.count; ++i) {
         const PatternCell& cell = pass.cells[i];
@@ -109,24 +108,12 @@ std::optional<Cell> RunPass(const PatternPass& pass, const Board& board, int sid
     const Span ys = ClipToField(pass.y.First, pass.y.Last, pass, false);
     const Span outer = pass.outerIsX ? xs : ys;
     const Span inner = pass.outerIsX ? ys : xs;
-    const Span rangeOuter = pass.outerIsX ? Span{pass.x.First, pass.x.Last}
-                                          : Span{pass.y.First, pass.y.Last};
-    const Span rangeInner = pass.outerIsX ? Span{pass.y.First, pass.y.Last}
-                                          : Span{pass.x.First, pass.x.Last};
 
     const std::optional<ScanHit> hit =
         pass.outerIsX ? ScanShapes<true>(board, tests.data(), pass.count, outer, inner)
                       : ScanShapes<false>(board, tests.data(), pass.count, outer, inner);
-    if (!hit) {
-        tally.tested += static_cast<std::uint64_t>(outer.Length()) * inner.Length();
-        tally.inRanges += static_cast<std::uint64_t>(rangeOuter.Length()) * rangeInner.Length();
+    if (!hit)
         return std::nullopt;
-    }
-    tally.tested += static_cast<std::uint64_t>(hit->outer - outer.First) * inner.Length() +
-                    (hit->inner - inner.First) + 1;
-    tally.inRanges += static_cast<std::uint64_t>(hit->outer - rangeOuter.First) *
-                          rangeInner.Length() +
-                      (hit->inner - rangeInner.First) + 1;
     const int x = pass.outerIsX ? hit->outer : hit->inner;
     const int y = pass.outerIsX ? hit->inner : hit->outer;
     const PatternCell& chosen = pass.cells[pass.chosen];
@@ -137,9 +124,8 @@ std::optional<Cell> RunPass(const PatternPass& pass, const Board& board, int sid
 
 std::optional<Cell> RunPasses(std::span<const PatternPass> passes, const Board& board, int side,
                               int other) {
-    ScanTally& tally = ThreadScanTally();
     for (const PatternPass& pass : passes)
-        if (std::optional<Cell> cell = RunPass(pass, board, side, other, tally))
+        if (std::optional<Cell> cell = RunPass(pass, board, side, other))
             return cell;
     return std::nullopt;
 }
@@ -151,11 +137,6 @@ int PositionsInRanges(const PatternPass& pass) {
 int PositionsOnField(const PatternPass& pass) {
     return ClipToField(pass.x.First, pass.x.Last, pass, true).Length() *
            ClipToField(pass.y.First, pass.y.Last, pass, false).Length();
-}
-
-ScanTally& ThreadScanTally() {
-    thread_local ScanTally tally;
-    return tally;
 }
 
 } // namespace quinarelle

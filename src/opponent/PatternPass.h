@@ -150,13 +150,4 @@ std::optional<Cell> RunPasses(std::span<const PatternPass> passes, const Board& 
 int PositionsInRanges(const PatternPass& pass);
 int PositionsOnField(const PatternPass& pass);
 
-// Running totals of the shapes the scanner has looked at on this thread,
-// for tests and measurements: `inRanges` counts positions as the ranges
-// give them (up to and including a match), `tested` those actually tested.
-struct ScanTally {
-    std::uint64_t inRanges = 0;
-    std::uint64_t tested = 0;
-};
-ScanTally& ThreadScanTally();
-
 } // namespace quinarelle
