@@ -67,7 +67,14 @@ public:
 
     // Hover buttons: the background resets them, a button's move lights it.
     void WndImageMouseMove();
-    void ButtonMouseMove(HoverButton* button);
+    void MinimizeButtonMouseMove();
+    void CloseButtonMouseMove();
+    void Button1MouseMove();
+    void Button2MouseMove();
+    void Button3MouseMove();
+    void Button4MouseMove();
+    void Button5MouseMove();
+    void Button6MouseMove();
     const HoverGroup& HoverButtons() const { return hover_; }
 
     // Where cell (X, Y) lies in the window, and the stones shown there, in

@@ -4,6 +4,7 @@
 #include "TForm1.h"
 
 #include "Forms.h"
+#include "HelpViewer.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3b.h"
 #include "dialogs/TForm4.h"
@@ -68,7 +69,7 @@ void TForm1::Button4Click() {
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Quinarelle.hlp");
     if (QFileInfo::exists(path)) {
         // Whatever the system does with the document is its own affair.
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        QDesktopServices::openUrl(HelpViewUrl(path));
         return;
     }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Warning"),

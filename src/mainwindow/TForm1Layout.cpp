@@ -87,10 +87,16 @@ void TForm1::CreateControls() {
 
     // Hover buttons in their reset order.
     for (HoverButton* button : {MinimizeButton, CloseButton, Button1, Button2, Button3, Button4,
-                                Button5, Button6}) {
+                                Button5, Button6})
         hover_.Add(button);
-        connect(button, &HoverButton::mouseMoved, this, [this, button] { ButtonMouseMove(button); });
-    }
+    connect(MinimizeButton, &HoverButton::mouseMoved, this, &TForm1::MinimizeButtonMouseMove);
+    connect(CloseButton, &HoverButton::mouseMoved, this, &TForm1::CloseButtonMouseMove);
+    connect(Button1, &HoverButton::mouseMoved, this, &TForm1::Button1MouseMove);
+    connect(Button2, &HoverButton::mouseMoved, this, &TForm1::Button2MouseMove);
+    connect(Button3, &HoverButton::mouseMoved, this, &TForm1::Button3MouseMove);
+    connect(Button4, &HoverButton::mouseMoved, this, &TForm1::Button4MouseMove);
+    connect(Button5, &HoverButton::mouseMoved, this, &TForm1::Button5MouseMove);
+    connect(Button6, &HoverButton::mouseMoved, this, &TForm1::Button6MouseMove);
 
     connect(Button1, &HoverButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &HoverButton::clicked, this, &TForm1::Button2Click);
@@ -108,6 +114,12 @@ void TForm1::WndImageMouseMove() {
     hover_.ResetAll();
 }
 
-void TForm1::ButtonMouseMove(HoverButton* button) {
-    hover_.Highlight(button);
-}
+// A move over a button lights it and returns every other one to normal.
+void TForm1::MinimizeButtonMouseMove() { hover_.Highlight(MinimizeButton); }
+void TForm1::CloseButtonMouseMove() { hover_.Highlight(CloseButton); }
+void TForm1::Button1MouseMove() { hover_.Highlight(Button1); }
+void TForm1::Button2MouseMove() { hover_.Highlight(Button2); }
+void TForm1::Button3MouseMove() { hover_.Highlight(Button3); }
+void TForm1::Button4MouseMove() { hover_.Highlight(Button4); }
+void TForm1::Button5MouseMove() { hover_.Highlight(Button5); }
+void TForm1::Button6MouseMove() { hover_.Highlight(Button6); }

@@ -385,7 +385,13 @@ void MainWindowCommandsTest::help() {
 
     if (present) {
         QCOMPARE(noMessage->count, 0);
-        QCOMPARE(viewer.opened, QList<QUrl>{QUrl::fromLocalFile(document.Path())});
+        // The desktop is handed an ".html" copy of the document.
+        QCOMPARE(viewer.opened.size(), 1);
+        const QString shownPath = viewer.opened.front().toLocalFile();
+        QVERIFY2(shownPath.endsWith(QLatin1String(".html")), qPrintable(shownPath));
+        QFile shownFile(shownPath);
+        QVERIFY(shownFile.open(QIODevice::ReadOnly));
+        QCOMPARE(shownFile.readAll(), QByteArray("<html><body>How to play</body></html>"));
     } else {
         QVERIFY(viewer.opened.isEmpty());
         QCOMPARE(LastModalText(), QStringLiteral("Help file not found !"));
