@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QShowEvent>
 
@@ -39,6 +40,15 @@ DialogWindow::DialogWindow(QWidget* parent, const QString& caption, QSize client
     // Moves must arrive without a button held for the hover to follow them.
     setMouseTracking(true);
     BorderlessWindow::InstallDragBand(this);
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // A borderless grey dialog over the grey Options dialog or the board
+    // needs an edge of its own to stand apart.
+    QPainter painter(this);
+    painter.setPen(QColor(150, 150, 150));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 HoverButton* DialogWindow::CreateButton(const QString& name, QPoint pos, const QString& bitmapA,

@@ -52,6 +52,7 @@ protected:
     void SetSurfaceResetsButtons(bool resets) { surfaceResets_ = resets; }
 
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -158,3 +158,8 @@ bool BlinkRecorder::AllHiddenTogether(const QSet<QPoint>& cells) const {
 QSet<QPoint> Cells(std::initializer_list<QPoint> cells) {
     return QSet<QPoint>(cells.begin(), cells.end());
 }
+
+void UiFixture::ExpectCleanFinish() const {
+    QVERIFY2(unanswered_.isEmpty(), qPrintable(unanswered_.join(", ")));
+    QVERIFY2(storeErrors_.isEmpty(), qPrintable(storeErrors_.join(", ")));
+}

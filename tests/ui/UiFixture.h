@@ -55,6 +55,9 @@ public:
     // Modals the guard had to close, by their text, and store errors.
     QStringList UnansweredModals() const { return unanswered_; }
     QStringList StoreErrors() const { return storeErrors_; }
+    // Fails the running test when a dialog was left unanswered or the store
+    // reported an error.
+    void ExpectCleanFinish() const;
 
 private:
     QTemporaryDir dir_;

@@ -52,9 +52,7 @@ private slots:
     void initTestCase() { InitUiTests(); }
     void init() { fixture_ = std::make_unique<UiFixture>(); }
     void cleanup() {
-        QVERIFY2(fixture_->UnansweredModals().isEmpty(),
-                 qPrintable(fixture_->UnansweredModals().join(", ")));
-        QVERIFY2(fixture_->StoreErrors().isEmpty(), qPrintable(fixture_->StoreErrors().join(", ")));
+        fixture_->ExpectCleanFinish();
         fixture_.reset();
     }
 
