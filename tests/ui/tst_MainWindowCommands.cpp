@@ -89,6 +89,21 @@ private:
     QString aside_ = path_ + QStringLiteral(".aside");
 };
 
+// When a question is expected, answers it with the named button (an empty
+// name closes it without an answer); otherwise counts (and closes) every
+// modal that opens, which the caller expects to stay at none.
+std::unique_ptr<ModalCounter> ExpectQuestion(bool asks, const QString& answer) {
+    if (!asks)
+        return std::make_unique<ModalCounter>();
+    WhenModalOpens([answer](QWidget* modal) {
+        if (answer.isEmpty())
+            modal->close();
+        else
+            ClickHoverButton(modal, answer);
+    });
+    return nullptr;
+}
+
 } // namespace
 
 class MainWindowCommandsTest : public QObject {
@@ -149,16 +164,7 @@ void MainWindowCommandsTest::closeRequest() {
     const auto storedBefore = fixture_->StoredValues();
 
     const bool asks = moves > 0;
-    std::unique_ptr<ModalCounter> noQuestion;
-    if (asks)
-        WhenModalOpens([answer](QWidget* modal) {
-            if (answer.isEmpty())
-                modal->close();
-            else
-                ClickHoverButton(modal, answer);
-        });
-    else
-        noQuestion = std::make_unique<ModalCounter>();
+    const std::unique_ptr<ModalCounter> noQuestion = ExpectQuestion(asks, answer);
 
     if (via == "close")
         form->close();
@@ -239,16 +245,7 @@ void MainWindowCommandsTest::newGame() {
     const std::size_t sprites = form->Sprites().size();
 
     const bool asks = moves > 0;
-    std::unique_ptr<ModalCounter> noQuestion;
-    if (asks)
-        WhenModalOpens([answer](QWidget* modal) {
-            if (answer.isEmpty())
-                modal->close();
-            else
-                ClickHoverButton(modal, answer);
-        });
-    else
-        noQuestion = std::make_unique<ModalCounter>();
+    const std::unique_ptr<ModalCounter> noQuestion = ExpectQuestion(asks, answer);
     ClickButton(form->Button1);
 
     if (asks)
