@@ -2,7 +2,6 @@
 
 #include "StoredPictureFormat.h"
 
-#include <QDirIterator>
 #include <QResource>
 #include <QSysInfo>
 #include <QtEndian>
@@ -54,30 +53,29 @@ QImage ConvertedCopy(const uchar* rows, const Header& header) {
     return image;
 }
 
-#ifdef Q_OS_LINUX
-// Where the stored pictures lie in the program's data: the resource compiler
-// packs the files of one resource file together, each behind its 4-byte
-// length, and the stored pictures have a resource file of their own.
+// The span of the program's data between the stored pictures met so far.
+// The resource compiler packs the files of one resource file together and
+// the stored pictures have a resource file of their own, so every byte of
+// the span is stored picture data, never written: letting its pages go is
+// always safe. It reaches no further: finding where every picture lies
+// would read each one's length, and on kernels that map a large block of the
+// file around every page read, that alone would map most of the stored data.
 struct Extent {
     quintptr begin = 0;
     quintptr end = 0;
 };
 
-Extent StoredDataExtent() {
-    Extent extent;
-    QDirIterator files(QStringLiteral(":/bitmaps"), {QStringLiteral("*.pix")}, QDir::Files);
-    while (files.hasNext()) {
-        const QResource resource(files.next());
-        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-            continue;
-        const quintptr begin = quintptr(resource.data()) - sizeof(quint32);
-        const quintptr end = quintptr(resource.data()) + quintptr(resource.size());
-        extent.begin = extent.begin == 0 ? begin : qMin(extent.begin, begin);
-        extent.end = qMax(extent.end, end);
-    }
+Extent& KnownExtent() {
+    static Extent extent;
     return extent;
 }
-#endif
+
+void IncludeInKnownExtent(const uchar* data, qint64 size) {
+    Extent& extent = KnownExtent();
+    const quintptr begin = quintptr(data), end = quintptr(data) + quintptr(size);
+    extent.begin = extent.begin == 0 ? begin : qMin(extent.begin, begin);
+    extent.end = qMax(extent.end, end);
+}
 
 } // namespace
 
@@ -96,6 +94,7 @@ StoredPicture::StoredPicture(const QString& name) {
     Header header;
     if (!ReadHeader(resource.data(), resource.size(), header))
         return;
+    IncludeInKnownExtent(resource.data(), resource.size());
     const uchar* rows = resource.data() + kHeaderSize;
     // The raster painter reads 32-bit pixels as whole words.
     if (QSysInfo::ByteOrder != QSysInfo::LittleEndian || quintptr(rows) % alignof(QRgb) != 0) {
@@ -117,7 +116,7 @@ QImage StoredPicture::rows(int top, int count) const {
 
 void StoredPicture::releaseStoredData() {
 #ifdef Q_OS_LINUX
-    static const Extent extent = StoredDataExtent();
+    const Extent& extent = KnownExtent();
     static const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
     // Only whole pages inside the extent: those hold nothing but stored
     // pictures, read-only data that is never written.
@@ -143,6 +142,8 @@ QSize StoredPicture::size(const QString& name) {
                                 : resource.uncompressedData();
     Header header;
     const bool valid = ReadHeader(reinterpret_cast<const uchar*>(data.constData()), data.size(), header);
+    if (valid && resource.compressionAlgorithm() == QResource::NoCompression)
+        IncludeInKnownExtent(resource.data(), resource.size());
     releaseStoredData();
     return valid ? QSize(header.width, header.height) : QSize();
 }

@@ -24,11 +24,11 @@ public:
     // data (read-only, no copy), valid while this object lives.
     QImage rows(int top, int count) const;
 
-    // Lets every page of the program's file that holds stored picture data
+    // Lets the pages of the program's file that hold stored picture data
     // leave memory: such pages are read again from the file when next
-    // needed. The whole extent of the stored pictures is let go, not one
-    // picture's rows, because the system may map a large block of the file
-    // around any page that is read.
+    // needed. All the data between the pictures met so far is let go, not
+    // one picture's rows, because the system may map a large block of the
+    // file around any page that is read.
     static void releaseStoredData();
 
     // The resource path of the picture of that name.
