@@ -53,28 +53,41 @@ QImage ConvertedCopy(const uchar* rows, const Header& header) {
     return image;
 }
 
-// The span of the program's data between the stored pictures met so far.
-// The resource compiler packs the files of one resource file together and
-// the stored pictures have a resource file of their own, so every byte of
-// the span is stored picture data, never written: letting its pages go is
-// always safe. It reaches no further: finding where every picture lies
-// would read each one's length, and on kernels that map a large block of the
-// file around every page read, that alone would map most of the stored data.
+// The span of the program's stored picture data. The resource compiler packs
+// the files of one resource file together, and the stored pictures have a
+// resource file of their own, so every byte between two of its files is
+// stored picture data, never written: letting those pages go is always safe.
+// Two markers packed before and after the pictures give the whole span; the
+// pictures met widen it should the markers not enclose them all.
 struct Extent {
     quintptr begin = 0;
     quintptr end = 0;
 };
 
+void Include(Extent& extent, const uchar* data, qint64 size) {
+    const quintptr begin = quintptr(data), end = quintptr(data) + quintptr(size);
+    extent.begin = extent.begin == 0 ? begin : qMin(extent.begin, begin);
+    extent.end = qMax(extent.end, end);
+}
+
+Extent MarkedExtent() {
+    Extent extent;
+    for (const QString& path : {QStringLiteral(":/stored-pictures-begin"),
+                                QStringLiteral(":/bitmaps/stored-pictures-end/marker")}) {
+        const QResource marker(path);
+        if (marker.isValid() && marker.compressionAlgorithm() == QResource::NoCompression)
+            Include(extent, marker.data(), marker.size());
+    }
+    return extent;
+}
+
 Extent& KnownExtent() {
-    static Extent extent;
+    static Extent extent = MarkedExtent();
     return extent;
 }
 
 void IncludeInKnownExtent(const uchar* data, qint64 size) {
-    Extent& extent = KnownExtent();
-    const quintptr begin = quintptr(data), end = quintptr(data) + quintptr(size);
-    extent.begin = extent.begin == 0 ? begin : qMin(extent.begin, begin);
-    extent.end = qMax(extent.end, end);
+    Include(KnownExtent(), data, size);
 }
 
 } // namespace
@@ -125,6 +138,10 @@ void StoredPicture::releaseStoredData() {
     if (end > begin)
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 #endif
+}
+
+QPair<quintptr, quintptr> StoredPicture::knownSpan() {
+    return {KnownExtent().begin, KnownExtent().end};
 }
 
 QString StoredPicture::path(const QString& name) {

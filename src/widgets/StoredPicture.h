@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPair>
 #include <QSize>
 #include <QString>
 
@@ -26,10 +27,13 @@ public:
 
     // Lets the pages of the program's file that hold stored picture data
     // leave memory: such pages are read again from the file when next
-    // needed. All the data between the pictures met so far is let go, not
-    // one picture's rows, because the system may map a large block of the
-    // file around any page that is read.
+    // needed. All the stored picture data is let go, not one picture's rows,
+    // because the system may map a large block of the file around any page
+    // that is read.
     static void releaseStoredData();
+    // The addresses that bound the stored picture data releaseStoredData()
+    // lets go (for checking that it covers every picture).
+    static QPair<quintptr, quintptr> knownSpan();
 
     // The resource path of the picture of that name.
     static QString path(const QString& name);

@@ -31,13 +31,25 @@ class StoredPicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init() { ForgetDecodedBitmaps(); }
     void everyPictureIsItsBitmapWrappedInPlace_data();
     void everyPictureIsItsBitmapWrappedInPlace();
     void unknownNameGivesNothing();
     void controlAtRatioOneShowsTheBitmap_data();
     void controlAtRatioOneShowsTheBitmap();
+
+private:
+    QPair<quintptr, quintptr> markedSpan_;
 };
+
+void StoredPicturesTest::initTestCase() {
+    // The span as the markers give it, before any picture is met: the
+    // first frame's releases already let go of all stored data.
+    markedSpan_ = StoredPicture::knownSpan();
+    QVERIFY(markedSpan_.first != 0);
+    QVERIFY(markedSpan_.second > markedSpan_.first);
+}
 
 void StoredPicturesTest::everyPictureIsItsBitmapWrappedInPlace_data() {
     QTest::addColumn<QString>("name");
@@ -55,6 +67,10 @@ void StoredPicturesTest::everyPictureIsItsBitmapWrappedInPlace() {
     QVERIFY(stored.isInPlace());
     const QResource resource(StoredPicture::path(name));
     QCOMPARE(stored.image().constBits(), resource.data() + 20);
+    // Within the span whose pages are let go after painting, as known
+    // before any picture was met.
+    QVERIFY(markedSpan_.first <= quintptr(resource.data()));
+    QVERIFY(quintptr(resource.data() + resource.size()) <= markedSpan_.second);
     QCOMPARE(stored.image().format(), QImage::Format_RGB32);
     QCOMPARE(stored.image(), expected);
     QCOMPARE(BitmapSize(name), expected.size());
