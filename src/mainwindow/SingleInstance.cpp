@@ -1,4 +1,5 @@
 #include "SingleInstance.h"
+#include "LocalRequestChannel.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

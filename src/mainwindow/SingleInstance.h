@@ -1,7 +1,5 @@
 #pragma once
 
-#include "LocalRequestChannel.h"
-
 #include <QLockFile>
 #include <QObject>
 #include <QPointer>
@@ -9,6 +7,7 @@
 
 #include <memory>
 
+class LocalRequestServer;
 class QWidget;
 
 // One copy of the game per account. The first copy holds a lock file for
