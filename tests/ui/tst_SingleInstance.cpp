@@ -249,6 +249,29 @@ private slots:
         QCOMPARE(SingleInstance::AskToShow(ServerName(), 5000), QByteArray("shown"));
     }
 
+    // A second start never waits past its deadline: not for a socket
+    // nobody listens on, nor for a copy that takes the connection and then
+    // never answers.
+    void askerGivesUpAtItsDeadline() {
+        const QString path = home_.filePath("runtime/stuck.socket");
+        QCOMPARE(SingleInstance::AskToShow(path, 300), QByteArray());
+
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(listener >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray encoded = QFile::encodeName(path);
+        std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+        const bool listening = ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                               ::listen(listener, 4) == 0;
+        // Connections wait in the backlog, never accepted.
+        const QByteArray reply = listening ? SingleInstance::AskToShow(path, 300) : QByteArray();
+        ::close(listener);
+        ::unlink(encoded.constData());
+        QVERIFY(listening);
+        QCOMPARE(reply, QByteArray("no answer"));
+    }
+
     // A runtime folder so deep that the socket's path does not fit a socket
     // address: the first copy runs holding the lock, without a socket and
     // without a file at a shortened path; a second start finds nobody to
