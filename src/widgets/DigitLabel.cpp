@@ -27,9 +27,18 @@ bool DigitLabel::PaintsFromStrip() const {
 }
 
 void DigitLabel::paintEvent(QPaintEvent* event) {
-    const qreal ratio = devicePixelRatioF();
-    const QPixmap strip = PaintsFromStrip() ? BitmapForRatio(kStripName, ratio) : QPixmap();
+    if (!PaintsFromStrip()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    // Device pixels per layout pixel of what is painted on: the window's
+    // backing store at the screen's ratio, or an image a grab renders into.
+    const qreal scale = painter.deviceTransform().m11();
+    const qreal ratio = scale > 0 ? scale : 1.0;
+    const QPixmap strip = BitmapForRatio(kStripName, ratio);
     if (strip.isNull()) {
+        painter.end();
         QLabel::paintEvent(event);
         return;
     }
@@ -42,7 +51,6 @@ void DigitLabel::paintEvent(QPaintEvent* event) {
     const QRect box = contentsRect();
     double x = box.x() + (box.width() - width) / 2;
     const qreal cell = StatusDigits::kCellWidth * ratio;
-    QPainter painter(this);
     // White over the background by the glyph's coverage: the strip is white
     // lettering on black, and screening adds exactly that.
     painter.setCompositionMode(QPainter::CompositionMode_Screen);
