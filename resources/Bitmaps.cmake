@@ -22,7 +22,7 @@ foreach(look A B)
         list(APPEND QUINARELLE_BITMAPS F2Button${i}${look})
     endforeach()
 endforeach()
-list(APPEND QUINARELLE_BITMAPS F1Background F2Top F3bTop F5aTop F3aLogo F4Background)
+list(APPEND QUINARELLE_BITMAPS F1Background F1Digits F2Top F3bTop F5aTop F3aLogo F4Background)
 
 set(QUINARELLE_BITMAP_SCALES 2 3)
 set(QUINARELLE_ICON_SIZES 16 22 24 32 48 64 128 256 512)

@@ -41,6 +41,16 @@ DialogWindow::DialogWindow(QWidget* parent, const QString& caption, QSize client
     BorderlessWindow::InstallDragBand(this);
 }
 
+void DialogWindow::setVisible(bool visible) {
+    // Before the show itself, so the children made here appear with the
+    // dialog and ActivateForm finds them.
+    if (visible && !textLaidOut_) {
+        textLaidOut_ = true;
+        LayOutText();
+    }
+    QDialog::setVisible(visible);
+}
+
 void DialogWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     // A borderless grey dialog over the grey Options dialog or the board

@@ -19,6 +19,8 @@ class DialogWindow : public QDialog {
 public:
     const HoverGroup& HoverButtons() const { return hover_; }
 
+    void setVisible(bool visible) override;
+
     // The background handler: every button back to its normal look. Bound
     // to the dialog's bare surface, or to a background picture (About).
     void FormMouseMove();
@@ -47,6 +49,13 @@ protected:
     // Raised at the start of every show, before the dialog appears.
     virtual void ActivateForm() {}
 
+    // Runs once, before the first show: the parts of a dialog that need the
+    // font system to be placed (captions with their frames, a text field,
+    // links fitted to their text). The dialogs are created at start, right
+    // after the main window's first frame; loading fonts then would cost
+    // every start more time and memory than all the rest of the dialogs.
+    virtual void LayOutText() {}
+
     // Whether moves over the dialog's own surface reset the buttons (false
     // when a background picture covers the surface and takes that role).
     void SetSurfaceResetsButtons(bool resets) { surfaceResets_ = resets; }
@@ -62,6 +71,7 @@ private:
 
     HoverGroup hover_;
     bool surfaceResets_ = true;
+    bool textLaidOut_ = false;
 };
 
 // Fonts of the dialogs, with a metric-compatible fallback where the named

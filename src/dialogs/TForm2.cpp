@@ -77,7 +77,9 @@ TForm2::TForm2(quinarelle::GameSession& session, SettingsStore& store, Forms& fo
 }
 
 QGroupBox* TForm2::AddBox(const QString& name, const QRect& geometry, const QString& caption) {
-    auto* box = new QGroupBox(caption, this);
+    // The caption comes with the text layout: setting it measures it.
+    auto* box = new QGroupBox(this);
+    captions_.emplace_back(box, caption);
     box->setObjectName(name);
     box->setGeometry(geometry);
     QPalette palette = box->palette();
@@ -88,15 +90,24 @@ QGroupBox* TForm2::AddBox(const QString& name, const QRect& geometry, const QStr
 }
 
 PictureControl* TForm2::AddPreview(QGroupBox* box, const QString& name, const QRect& geometry) {
-    // Below the frame's top line and above its bottom line, centred between
-    // them, so the frame shows whole around the row of previews.
-    const auto [top, bottom] = RowsInsideFrame(box);
-    QRect placed = geometry;
-    placed.moveTop(top + qMax(1, (bottom - top + 1 - geometry.height()) / 2));
     // Previews are clicked but take no part in hovering.
-    auto* preview = new PictureControl(box, name, placed);
+    auto* preview = new PictureControl(box, name, geometry);
     preview->setMouseTracking(false);
+    previews_.emplace_back(preview, geometry);
     return preview;
+}
+
+void TForm2::LayOutText() {
+    for (const auto& [box, caption] : captions_)
+        box->setTitle(caption);
+    // Below each frame's top line and above its bottom line, centred between
+    // them, so the frame shows whole around the row of previews.
+    for (const auto& [preview, geometry] : previews_) {
+        const auto [top, bottom] = RowsInsideFrame(static_cast<QGroupBox*>(preview->parentWidget()));
+        QRect placed = geometry;
+        placed.moveTop(top + qMax(1, (bottom - top + 1 - geometry.height()) / 2));
+        preview->setGeometry(placed);
+    }
 }
 
 void TForm2::ActivateForm() {

@@ -3,6 +3,12 @@
 #include "DialogWindow.h"
 #include "game/GameSession.h"
 
+#include <QRect>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
 class QGroupBox;
 class PictureControl;
 class SettingsStore;
@@ -44,6 +50,7 @@ public:
 
 protected:
     void ActivateForm() override;
+    void LayOutText() override;
 
 private:
     QGroupBox* AddBox(const QString& name, const QRect& geometry, const QString& caption);
@@ -55,4 +62,8 @@ private:
     quinarelle::GameSession& session_;
     SettingsStore& store_;
     Forms& forms_;
+    // Set when the text is laid out: each box's caption, and each preview
+    // with the place it has across (down follows the box's frame).
+    std::vector<std::pair<QGroupBox*, QString>> captions_;
+    std::vector<std::pair<PictureControl*, QRect>> previews_;
 };

@@ -18,18 +18,13 @@ QString RankPrefix(int rank) {
 TForm3b::TForm3b(quinarelle::GameSession& session, SettingsStore& store, Forms&, QWidget* parent)
     : DialogWindow(parent, QStringLiteral(" High Scores"), QSize(282, 255), QColor(237, 237, 237)),
       session_(session), store_(store) {
-    const QFont font = DialogFont(QStringLiteral("Arial"), 11, true);
+    font_ = DialogFont(QStringLiteral("Arial"), 11, true);
+    const QFont& font = font_;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
 
     AddPicture(this, QStringLiteral("TopImage"), QRect(0, 0, 140, 25), QStringLiteral("F3bTop"));
     TopLabel1 = AddLabel(this, QStringLiteral("TopLabel1"), QRect(12, 40, 94, 14),
                          QStringLiteral("Enter your name:"), font, left);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(112, 36, 157, 22);
-    Edit1->setFont(font);
-    Edit1->setMaxLength(std::numeric_limits<int>::max());
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
     TopLabel2 = AddLabel(this, QStringLiteral("TopLabel2"), QRect(68, 72, 31, 14), QStringLiteral("Name"), font, left);
     TopLabel3 = AddLabel(this, QStringLiteral("TopLabel3"), QRect(212, 72, 37, 14), QStringLiteral("Moves"), font, left);
     for (int r = 1; r <= quinarelle::HighScoreTable::Ranks; ++r) {
@@ -50,6 +45,17 @@ void TForm3b::PlaceRows(int headsTop, int firstRowTop, int rowStep) {
         NameLabels[r]->move(NameLabels[r]->x(), top);
         MovesLabels[r]->move(MovesLabels[r]->x(), top);
     }
+}
+
+// A line edit lays out its text as it is made, so it is made before the
+// first show rather than with the dialog.
+void TForm3b::LayOutText() {
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setGeometry(112, 36, 157, 22);
+    Edit1->setFont(font_);
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
 }
 
 void TForm3b::ActivateForm() {

@@ -3,6 +3,8 @@
 #include "DialogWindow.h"
 #include "game/GameSession.h"
 
+#include <QFont>
+
 #include <array>
 #include <cstdint>
 
@@ -22,7 +24,7 @@ public:
     std::int32_t NewRank = 0;
 
     QLabel* TopLabel1 = nullptr; // "Enter your name:"
-    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit1 = nullptr; // made before the dialog is first shown
     QLabel* TopLabel2 = nullptr; // "Name"
     QLabel* TopLabel3 = nullptr; // "Moves"
     // Row r (1..5): the rank and name, and the number of moves; index 0 is
@@ -36,6 +38,7 @@ public:
 
 protected:
     void ActivateForm() override;
+    void LayOutText() override;
 
 private:
     bool EntryMode() const { return Mode != 1; }
@@ -44,4 +47,5 @@ private:
 
     quinarelle::GameSession& session_;
     SettingsStore& store_;
+    QFont font_;
 };

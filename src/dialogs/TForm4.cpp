@@ -77,19 +77,14 @@ TForm4::TForm4(Forms&, QWidget* parent)
         link->setFont(linkFont);
         link->setText(text);
         link->move(pos);
-        link->adjustSize();
         link->setCursor(Qt::PointingHandCursor);
         SetTextColour(link, Qt::blue);
         return link;
     };
-    const int linkWidth = kCard.right() - kCardMargin - 200;
-    InternetLabel2 = makeLink(QStringLiteral("InternetLabel2"), QPoint(200, 78),
-                              FitAddress(ProductInfo::WebAddress, QFontMetrics(linkFont), linkWidth));
+    // Fitted to the card and sized to their text before the first show.
+    InternetLabel2 = makeLink(QStringLiteral("InternetLabel2"), QPoint(200, 78), ProductInfo::WebAddress);
     connect(InternetLabel2, &LinkLabel::clicked, this, [this] { InternetLabel2Click(); });
-    // The mail lines keep their distance below a web address on two lines.
-    const int shift = qMax(0, InternetLabel2->geometry().bottom() + 1 + 10 - 102);
-    MailLabel1->move(200, 102 + shift);
-    MailLabel2 = makeLink(QStringLiteral("MailLabel2"), QPoint(200, 118 + shift), MailAddress);
+    MailLabel2 = makeLink(QStringLiteral("MailLabel2"), QPoint(200, 118), MailAddress);
     connect(MailLabel2, &LinkLabel::clicked, this, [this] { MailLabel2Click(); });
 
     QFont bold = font;
@@ -101,6 +96,17 @@ TForm4::TForm4(Forms&, QWidget* parent)
 
     Button1 = AddButton(QStringLiteral("Button1"), QPoint(232, 164), QStringLiteral("F4Button1A"),
                         QStringLiteral("F4Button1B"), [this] { Button1Click(); });
+}
+
+void TForm4::LayOutText() {
+    const int linkWidth = kCard.right() - kCardMargin - 200;
+    InternetLabel2->setText(FitAddress(ProductInfo::WebAddress, InternetLabel2->fontMetrics(), linkWidth));
+    InternetLabel2->adjustSize();
+    // The mail lines keep their distance below a web address on two lines.
+    const int shift = qMax(0, InternetLabel2->geometry().bottom() + 1 + 10 - 102);
+    MailLabel1->move(200, 102 + shift);
+    MailLabel2->move(200, 118 + shift);
+    MailLabel2->adjustSize();
 }
 
 // The links are handed to the desktop's default handler; whether one is

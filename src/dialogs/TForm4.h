@@ -32,4 +32,7 @@ public:
     void Button1Click();
     // The background picture's move: the buttons back to normal.
     void WndImageMouseMove() { FormMouseMove(); }
+
+protected:
+    void LayOutText() override;
 };

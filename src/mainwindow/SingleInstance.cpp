@@ -1,14 +1,11 @@
 #include "SingleInstance.h"
+#include "LocalRequestChannel.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QStandardPaths>
-#include <QThread>
 #include <QWidget>
 
 namespace {
@@ -77,60 +74,33 @@ bool SingleInstance::Acquire() {
 }
 
 void SingleInstance::Listen() {
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // Holding the lock, any socket left under this name is a killed copy's.
-    QLocalServer::removeServer(serverName_);
-    server_->listen(serverName_);
-    connect(server_.get(), &QLocalServer::newConnection, this, &SingleInstance::Answer);
+    server_ = std::make_unique<LocalRequestServer>(kShowRequest, [this] { return Show(); });
+    // When it cannot listen (say, a path too long for a socket) the game
+    // still runs, holding the lock: a second start then waits out its
+    // question and leaves.
+    server_->Listen(serverName_);
 }
 
-void SingleInstance::Answer() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            if (socket->readLine() != kShowRequest) {
-                socket->disconnectFromServer();
-                return;
-            }
-            if (window_) {
-                if (window_->isMinimized())
-                    window_->showNormal();
-                window_->raise();
-                window_->activateWindow();
-            }
-            // A dialog open on the window, or the start-up error box before
-            // there is a window, comes to the front as well.
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                modal->raise();
-                modal->activateWindow();
-            }
-            socket->write(window_ && window_->isVisible() ? "shown\n" : "starting\n");
-            socket->flush();
-            socket->disconnectFromServer();
-        });
+QByteArray SingleInstance::Show() {
+    if (window_) {
+        if (window_->isMinimized())
+            window_->showNormal();
+        window_->raise();
+        window_->activateWindow();
     }
+    // A dialog open on the window, or the start-up error box before there
+    // is a window, comes to the front as well.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+    return window_ && window_->isVisible() ? QByteArrayLiteral("shown\n") : QByteArrayLiteral("starting\n");
 }
 
 QByteArray SingleInstance::AskToShow(const QString& serverName, int timeoutMs) {
-    // The running copy may be a moment away from listening (it has just
-    // taken the lock), so connecting is tried again until the deadline.
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(serverName);
-        if (!socket.waitForConnected(static_cast<int>(std::min<qint64>(500, deadline.remainingTime())))) {
-            QThread::msleep(50);
-            continue;
-        }
-        socket.write(kShowRequest);
-        socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
-        while (!socket.canReadLine() && socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-        }
-        const QByteArray reply = socket.readLine().trimmed();
-        return reply.isEmpty() ? QByteArrayLiteral("no answer") : reply;
-    }
-    return {};
+    const std::optional<QByteArray> reply = AskLocalServer(serverName, kShowRequest, timeoutMs);
+    if (!reply)
+        return {};
+    const QByteArray answer = reply->trimmed();
+    return answer.isEmpty() ? QByteArrayLiteral("no answer") : answer;
 }

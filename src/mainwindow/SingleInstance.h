@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class QLocalServer;
+class LocalRequestServer;
 class QWidget;
 
 // One copy of the game per account. The first copy holds a lock file for
@@ -46,10 +46,11 @@ public:
 
 private:
     void Listen();
-    void Answer();
+    // Brings the window forward; what to answer the asking start.
+    QByteArray Show();
 
     QString serverName_;
     QLockFile lock_;
-    std::unique_ptr<QLocalServer> server_;
+    std::unique_ptr<LocalRequestServer> server_;
     QPointer<QWidget> window_;
 };

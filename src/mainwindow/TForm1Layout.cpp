@@ -3,6 +3,7 @@
 #include "TForm1.h"
 
 #include "widgets/BorderlessWindow.h"
+#include "widgets/DigitLabel.h"
 #include "widgets/PictureControl.h"
 
 #include <QLabel>
@@ -15,7 +16,8 @@ constexpr int kHeight = 599;
 constexpr int kMinimizeLeft = 636; // the drag band ends where this column begins
 
 QLabel* CreateStatusLabel(QWidget* window, const QString& name, int left, int top) {
-    auto* label = new QLabel(window);
+    // Painted from the artwork's glyphs, so the first frame needs no fonts.
+    auto* label = new DigitLabel(window);
     label->setObjectName(name);
     label->setGeometry(left, top, 45, 13);
     label->setFixedSize(45, 13);

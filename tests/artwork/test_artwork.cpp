@@ -33,6 +33,7 @@ QSize ExpectedSize(const QString& name) {
         {"^F1(Minimize|Close)[AB]$", QSize(23, 22)},
         {"^F[0-9ab]+(Button[1-6][AB]|Top)$", QSize(140, 25)},
         {"^F1Background$", QSize(751, 600)},
+        {"^F1Digits$", QSize(132, 13)},
         {"^F3aLogo$", QSize(74, 74)},
         {"^F4Background$", QSize(383, 201)},
     };

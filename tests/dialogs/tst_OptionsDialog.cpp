@@ -57,16 +57,23 @@ private slots:
         QCOMPARE(form2_->windowTitle(), QStringLiteral(" Options"));
         QCOMPARE(form2_->size(), QSize(343, 185));
         QVERIFY(form2_->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(form2_->Box1->title(), QStringLiteral(" Field  "));
-        QCOMPARE(form2_->Box2->title(), QStringLiteral(" Figures  "));
-        QCOMPARE(form2_->Box3->title(), QStringLiteral(" Game started  "));
+        QCOMPARE(form2_->Button3->A()->geometry(), QRect(192, 153, 140, 25));
+        // The captions, and the previews placed by their frames, are set
+        // before the first show: as shown.
+        QStringList titles;
+        QRect preview;
+        RunModal(form2_, [&](QWidget*) {
+            titles = {form2_->Box1->title(), form2_->Box2->title(), form2_->Box3->title()};
+            preview = form2_->Box2Image3->geometry();
+            ClickHoverButton(form2_, "Button3");
+        });
+        QCOMPARE(titles, QStringList({" Field  ", " Figures  ", " Game started  "}));
         // Across at its place; down as far as the style's frame line needs
         // (the hidpi test checks it clears the line).
-        QCOMPARE(form2_->Box2Image3->geometry().topLeft().x(), 121);
-        QVERIFY(form2_->Box2Image3->geometry().top() >= 16);
-        QCOMPARE(form2_->Box2Image3->size(), QSize(48, 48));
+        QCOMPARE(preview.topLeft().x(), 121);
+        QVERIFY(preview.top() >= 16);
+        QCOMPARE(preview.size(), QSize(48, 48));
         QCOMPARE(form2_->Box2Image3->parentWidget(), form2_->Box2);
-        QCOMPARE(form2_->Button3->A()->geometry(), QRect(192, 153, 140, 25));
     }
 
     // Each show draws the previews from the session and clears Applied.

@@ -3,14 +3,24 @@
 
 #include "mainwindow/SingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,6 +44,57 @@ FileState StateOf(const QString& path) {
     return state;
 }
 
+// A hand-made client of a running copy's socket, for sending what the game
+// itself never sends.
+class RawPeer {
+public:
+    explicit RawPeer(const QString& path) : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const QByteArray encoded = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd_ < 0 || size_t(encoded.size()) >= sizeof address.sun_path)
+            return;
+        std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+        connected_ = ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~RawPeer() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+
+    bool IsConnected() const { return connected_; }
+
+    // Fails once the server has closed; that must not end the test.
+    void Send(const QByteArray& bytes) { ::send(fd_, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL); }
+
+    // All the server sent until it closed; nothing when it has not closed
+    // within timeoutMs.
+    std::optional<QByteArray> ReadUntilClosed(int timeoutMs) {
+        QByteArray received;
+        const QDeadlineTimer deadline(timeoutMs);
+        for (;;) {
+            pollfd entry{fd_, POLLIN, 0};
+            const int ready = ::poll(&entry, 1, int(std::max<qint64>(0, deadline.remainingTime())));
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready <= 0)
+                return std::nullopt;
+            char chunk[256];
+            const ssize_t count = ::read(fd_, chunk, sizeof chunk);
+            if (count > 0)
+                received.append(chunk, count);
+            else if (count == 0 || errno != EINTR)
+                return received; // a reset counts as closed too
+        }
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
 } // namespace
 
 class SingleInstanceTest : public QObject {
@@ -49,12 +110,13 @@ private:
 
     // A copy of the game on this test's own home and settings folder, so
     // that tests run side by side never meet.
-    QProcess* StartCopy() {
+    QProcess* StartCopy() { return StartCopy(home_.filePath("runtime")); }
+    QProcess* StartCopy(const QString& runtimeFolder) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home_.path());
         env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
-        env.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
+        env.insert("XDG_RUNTIME_DIR", runtimeFolder);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QT_LOGGING_RULES", "qt.qpa.*=false");
         process->setProcessEnvironment(env);
@@ -76,11 +138,16 @@ private:
         return false;
     }
 
+    // A runtime folder as the system makes one: private to the user.
+    static void MakeRuntimeFolder(const QString& path) {
+        QVERIFY(QDir().mkpath(path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(home_.isValid());
-        QVERIFY(QDir().mkpath(home_.filePath("runtime")));
-        QFile::setPermissions(home_.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        MakeRuntimeFolder(home_.filePath("runtime"));
         // Where the copies keep their lock, for looking at it from here.
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home_.filePath("runtime")));
     }
@@ -121,11 +188,113 @@ private slots:
         first->kill();
         QVERIFY(first->waitForFinished(5000));
         QVERIFY(QFile::exists(SingleInstance::LockPath(ConfigFolder())));
+        QVERIFY(QFile::exists(ServerName())); // its socket file is left too
 
         QProcess* next = StartCopy();
         QVERIFY(next->waitForStarted());
         QVERIFY(AnswersShown(ServerName()));
         QCOMPARE(next->state(), QProcess::Running);
+    }
+
+    // The socket is a socket file that only its owner may connect to.
+    void socketIsTheOwnersOnly() {
+        StartCopy();
+        QVERIFY(AnswersShown(ServerName()));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(ServerName()).constData(), &info), 0);
+        QVERIFY(S_ISSOCK(info.st_mode));
+        QCOMPARE(info.st_mode & 0777, mode_t(0600));
+    }
+
+    // A peer that sends anything but the request is closed without an
+    // answer, one that sends nothing (or half the request and then nothing)
+    // is closed in the end, and none of them holds up the next asker; a
+    // request that arrives in pieces is answered.
+    void oddPeersAreClosedAndTheNextAskerAnswered() {
+        StartCopy();
+        QVERIFY(AnswersShown(ServerName()));
+        struct Case {
+            const char* name;
+            QByteArray first; // sent before the next asker asks
+            QByteArray rest;  // sent after it has its answer
+            QByteArray answer;
+        };
+        const std::vector<Case> cases = {
+            {"silent", "", "", ""},
+            {"half a request", "sh", "", ""},
+            {"another word", "hello\n", "", ""},
+            {"more after the word", "show me\n", "", ""},
+            {"upper case", "SHOW\n", "", ""},
+            {"binary", QByteArray("\0\xff\x01show\n", 8), "", ""},
+            {"garbage after a good start", "sh", "\xff\n", ""},
+            {"request in pieces", "sh", "ow\n", "shown\n"},
+        };
+        std::vector<std::unique_ptr<RawPeer>> peers;
+        for (const Case& c : cases) {
+            peers.push_back(std::make_unique<RawPeer>(ServerName()));
+            QVERIFY2(peers.back()->IsConnected(), c.name);
+            if (!c.first.isEmpty())
+                peers.back()->Send(c.first);
+        }
+        QCOMPARE(SingleInstance::AskToShow(ServerName(), 5000), QByteArray("shown"));
+        for (size_t i = 0; i < cases.size(); ++i) {
+            if (!cases[i].rest.isEmpty())
+                peers[i]->Send(cases[i].rest);
+        }
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const std::optional<QByteArray> received = peers[i]->ReadUntilClosed(20000);
+            QVERIFY2(received.has_value(), cases[i].name);
+            QCOMPARE(*received, cases[i].answer);
+        }
+        QCOMPARE(SingleInstance::AskToShow(ServerName(), 5000), QByteArray("shown"));
+    }
+
+    // A second start never waits past its deadline: not for a socket
+    // nobody listens on, nor for a copy that takes the connection and then
+    // never answers.
+    void askerGivesUpAtItsDeadline() {
+        const QString path = home_.filePath("runtime/stuck.socket");
+        QCOMPARE(SingleInstance::AskToShow(path, 300), QByteArray());
+
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(listener >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray encoded = QFile::encodeName(path);
+        std::memcpy(address.sun_path, encoded.constData(), size_t(encoded.size()));
+        const bool listening = ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                               ::listen(listener, 4) == 0;
+        // Connections wait in the backlog, never accepted.
+        const QByteArray reply = listening ? SingleInstance::AskToShow(path, 300) : QByteArray();
+        ::close(listener);
+        ::unlink(encoded.constData());
+        QVERIFY(listening);
+        QCOMPARE(reply, QByteArray("no answer"));
+    }
+
+    // A runtime folder so deep that the socket's path does not fit a socket
+    // address: the first copy runs holding the lock, without a socket and
+    // without a file at a shortened path; a second start finds nobody to
+    // ask, leaves the running copy alone and ends.
+    void socketPathTooLongRunsLockedWithoutSocket() {
+        const QString runtime = home_.filePath("runtime-" + QString(90, QLatin1Char('x')));
+        MakeRuntimeFolder(runtime);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        const QString lockName = QFileInfo(SingleInstance::LockPath(ConfigFolder())).fileName();
+        QVERIFY(size_t(QFile::encodeName(SingleInstance::ServerName(ConfigFolder())).size()) >= sizeof(sockaddr_un::sun_path));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home_.filePath("runtime")));
+
+        QProcess* first = StartCopy(runtime);
+        QVERIFY(first->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(runtime + "/" + lockName), 20000);
+
+        QProcess* second = StartCopy(runtime);
+        QVERIFY(second->waitForFinished(15000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
+        QCOMPARE(QDir(runtime).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{lockName});
     }
 };
 

@@ -6,6 +6,7 @@
 #include "Layout.h"
 #include "Palette.h"
 #include "Plates.h"
+#include "StatusGlyphs.h"
 #include "Previews.h"
 #include "Stones.h"
 #include "Tiles.h"
@@ -34,6 +35,7 @@ void AddSkins(PictureSet& set, int scale) {
 void AddMainWindow(PictureSet& set, int scale) {
     const QImage background = MainBackground(scale);
     set.insert(QStringLiteral("F1Background"), background);
+    set.insert(QStringLiteral("F1Digits"), StatusGlyphStrip(scale));
     const char* captions[6] = {"New Game", "Options", "High Scores", "Help", "About", "Exit"};
     for (int i = 0; i < 6; ++i) {
         const QImage under = CopyArea(background, QRect(Layout::CommandButton(i), QSize(kPlateWidth, kPlateHeight)));
