@@ -7,6 +7,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// Rows painted from a stored picture before the pages they were read from
+// are let go. Each release costs the next band its page faults again (on
+// kernels that map a whole large block of the file per fault, a megabyte or
+// more), so a large picture takes a few bands, not many.
+constexpr qsizetype kBandBytes = 1024 * 1024;
+
+} // namespace
+
 PictureControl::PictureControl(QWidget* parent, const QString& objectName, const QRect& geometry)
     : QWidget(parent) {
     setObjectName(objectName);
@@ -84,16 +94,19 @@ void PictureControl::paintStored(const StoredPicture& stored, const QRect& area)
     const QRect exposed = area & stored.image().rect();
     if (exposed.isEmpty())
         return;
-    {
-        // Handed to the painter as an image of the exposed rows alone, so
-        // nothing else of the picture is read.
-        QPainter painter(this);
-        painter.drawImage(exposed.topLeft(), stored.rows(exposed.top(), exposed.height()),
-                          QRect(exposed.left(), 0, exposed.width(), exposed.height()));
+    // Drawn in bands of rows, the program's pages let go after each band once
+    // its rows are in the window's backing store: painting a large picture
+    // never holds much of the stored data in memory at once. Each band is
+    // handed to the painter as an image of those rows alone, so nothing else
+    // of the picture is read.
+    const int bandRows = qMax(1, int(kBandBytes / stored.image().bytesPerLine()));
+    QPainter painter(this);
+    for (int top = exposed.top(); top <= exposed.bottom(); top += bandRows) {
+        const int rows = qMin(bandRows, exposed.bottom() + 1 - top);
+        painter.drawImage(QPoint(exposed.left(), top), stored.rows(top, rows),
+                          QRect(exposed.left(), 0, exposed.width(), rows));
+        StoredPicture::releaseStoredData();
     }
-    // The rows are in the window's backing store now: the program's pages
-    // they were read from need not stay in memory.
-    StoredPicture::releaseStoredData();
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event) {
