@@ -2,18 +2,30 @@
 // loaded before: every picture of all six windows (41) read through Qt's
 // image reader from zlib/zstd-compressed resources, and a window icon that
 // decoded all eight stored sizes. Now only the ten pictures of the main
-// window's first frame are decoded, from uncompressed resources, at 1x or 2x.
+// window's first frame are read, from uncompressed resources: at 1x painted
+// in place from the stored form, at other ratios decoded.
 //   QT_QPA_PLATFORM=offscreen <build>/bench/quinarelle-picture-bench
 #include "mainwindow/WindowIcon.h"
+#include "widgets/PictureControl.h"
 #include "widgets/ResourceBitmap.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDirIterator>
 #include <QIcon>
+#include <QPainter>
+#include <QResource>
+#include <QtEndian>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +78,112 @@ void BM_PicturesNow(benchmark::State& state) {
 // The argument is twice the ratio: 1x, 1.5x, 2x.
 BENCHMARK(BM_PicturesNow)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// A picture control as it painted at 1x before: on its first paint the 24-bit
+// BMP (rows bottom-up) was turned into a 32-bit image pixel by pixel, kept as
+// a pixmap, and drawn from that copy.
+class DecodingPictureControl : public QWidget {
+public:
+    explicit DecodingPictureControl(const QString& name) : name_(name) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void forget() { shown_ = QPixmap(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (shown_.isNull())
+            shown_ = QPixmap::fromImage(Decode(), Qt::NoFormatConversion);
+        QPainter(this).drawPixmap(0, 0, shown_);
+    }
+
+private:
+    QImage Decode() const {
+        const QResource resource(QStringLiteral(":/bitmaps/%1.bmp").arg(name_));
+        const uchar* data = resource.data();
+        const auto u32 = [data](int at) { return qFromLittleEndian<quint32>(data + at); };
+        const int width = int(u32(18)), height = int(u32(22));
+        const qsizetype rowBytes = (qsizetype(width) * 3 + 3) / 4 * 4;
+        QImage image(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y) {
+            const uchar* in = data + u32(10) + rowBytes * (height - 1 - y);
+            QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x, in += 3)
+                out[x] = qRgb(in[2], in[1], in[0]);
+        }
+        // The file's pages were let go once decoded.
+        const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+        const quintptr begin = (quintptr(data) + page - 1) / page * page;
+        const quintptr end = (quintptr(data) + quintptr(resource.size())) / page * page;
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+        return image;
+    }
+
+    QString name_;
+    QPixmap shown_;
+};
+
+// Unmaps the program's pages that hold the resources matching `pattern`
+// under :/bitmaps, so the next read faults them in again as at a fresh
+// start (the first frame finds none of them mapped).
+void UnmapResources(const QString& pattern) {
+    quintptr begin = 0, end = 0;
+    QDirIterator files(QStringLiteral(":/bitmaps"), {pattern}, QDir::Files);
+    while (files.hasNext()) {
+        const QResource resource(files.next());
+        const quintptr first = quintptr(resource.data()), last = first + quintptr(resource.size());
+        begin = begin == 0 ? first : qMin(begin, first);
+        end = qMax(end, last);
+    }
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    begin = (begin + page - 1) / page * page;
+    end = end / page * page;
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
+// Paints every control of the first frame into an image of the main
+// window's size, as the window's first paint does.
+template <typename Control>
+void PaintFirstFrame(const std::vector<std::unique_ptr<Control>>& controls, QImage& canvas) {
+    for (const auto& control : controls)
+        control->render(&canvas, QPoint(), QRegion(), QWidget::RenderFlags());
+}
+
+void BM_FirstFramePaintDecoded(benchmark::State& state) {
+    std::vector<std::unique_ptr<DecodingPictureControl>> controls;
+    for (const QString& name : kFirstFrame) {
+        controls.push_back(std::make_unique<DecodingPictureControl>(name));
+        controls.back()->resize(BitmapSize(name));
+    }
+    QImage canvas(751, 600, QImage::Format_RGB32);
+    for (auto _ : state) {
+        // A fresh start had none of the copies and none of the data mapped.
+        state.PauseTiming();
+        for (const auto& control : controls)
+            control->forget();
+        UnmapResources(QStringLiteral("*.bmp"));
+        state.ResumeTiming();
+        PaintFirstFrame(controls, canvas);
+    }
+}
+BENCHMARK(BM_FirstFramePaintDecoded)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFramePaintInPlace(benchmark::State& state) {
+    std::vector<std::unique_ptr<PictureControl>> controls;
+    for (const QString& name : kFirstFrame) {
+        controls.push_back(std::make_unique<PictureControl>(nullptr, QString(), QRect(QPoint(), BitmapSize(name))));
+        controls.back()->setPicture(name);
+    }
+    QImage canvas(751, 600, QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        UnmapResources(QStringLiteral("*.pix"));
+        state.ResumeTiming();
+        PaintFirstFrame(controls, canvas);
+    }
+}
+BENCHMARK(BM_FirstFramePaintInPlace)->Unit(benchmark::kMillisecond);
+
 // The window system asks the icon for each size it offers.
 void BM_WindowIconBefore(benchmark::State& state) {
     for (auto _ : state) {
@@ -90,7 +208,7 @@ BENCHMARK(BM_WindowIconNow)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,10 +1,21 @@
 #include "PictureControl.h"
 
 #include "ResourceBitmap.h"
+#include "StoredPicture.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// Rows painted from a stored picture before the pages they were read from
+// are let go. Each release costs the next band its page faults again (on
+// kernels that map a whole large block of the file per fault, a megabyte or
+// more), so a large picture takes a few bands, not many.
+constexpr qsizetype kBandBytes = 1024 * 1024;
+
+} // namespace
 
 PictureControl::PictureControl(QWidget* parent, const QString& objectName, const QRect& geometry)
     : QWidget(parent) {
@@ -52,21 +63,50 @@ bool PictureControl::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void PictureControl::paintEvent(QPaintEvent*) {
+void PictureControl::paintEvent(QPaintEvent* event) {
     if (pictureName_.isEmpty())
         return;
     const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0) {
+        shown_ = QPixmap();
+        const StoredPicture stored(pictureName_);
+        coverWith(stored.image().size());
+        paintStored(stored, event->rect());
+        return;
+    }
     if (shown_.isNull() || shown_.devicePixelRatio() != ratio) {
         shown_ = BitmapForRatio(pictureName_, ratio);
-        // Only the parts the picture covers are opaque (a smaller picture
-        // than its control leaves the rest to the parent's drawing).
-        const QSizeF covered = shown_.deviceIndependentSize();
-        setAttribute(Qt::WA_OpaquePaintEvent, covered.width() >= width() && covered.height() >= height());
+        coverWith(shown_.deviceIndependentSize());
     }
     if (shown_.isNull())
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, shown_);
+}
+
+void PictureControl::coverWith(const QSizeF& covered) {
+    // Only the parts the picture covers are opaque (a smaller picture than
+    // its control leaves the rest to the parent's drawing).
+    setAttribute(Qt::WA_OpaquePaintEvent, covered.width() >= width() && covered.height() >= height());
+}
+
+void PictureControl::paintStored(const StoredPicture& stored, const QRect& area) {
+    const QRect exposed = area & stored.image().rect();
+    if (exposed.isEmpty())
+        return;
+    // Drawn in bands of rows, the program's pages let go after each band once
+    // its rows are in the window's backing store: painting a large picture
+    // never holds much of the stored data in memory at once. Each band is
+    // handed to the painter as an image of those rows alone, so nothing else
+    // of the picture is read.
+    const int bandRows = qMax(1, int(kBandBytes / stored.image().bytesPerLine()));
+    QPainter painter(this);
+    for (int top = exposed.top(); top <= exposed.bottom(); top += bandRows) {
+        const int rows = qMin(bandRows, exposed.bottom() + 1 - top);
+        painter.drawImage(QPoint(exposed.left(), top), stored.rows(top, rows),
+                          QRect(exposed.left(), 0, exposed.width(), rows));
+        StoredPicture::releaseStoredData();
+    }
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event) {

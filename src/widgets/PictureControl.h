@@ -4,15 +4,19 @@
 #include <QString>
 #include <QWidget>
 
+class StoredPicture;
+
 // A passive picture: shows a built-in picture at its natural size from the
 // top-left corner (the control's own size is fixed by the layout and does not
 // follow the picture) and reports clicks, presses and pointer moves. It has
 // mouse tracking on, so moves arrive without a button held.
 //
 // The picture is given by resource name and drawn from the variant that fits
-// the device pixel ratio of the screen the control is on; it is decoded only
-// when the control is first painted, and drawn again from the fitting variant
-// when the window's screen or ratio changes.
+// the device pixel ratio of the screen the control is on, and drawn again
+// from the fitting variant when the window's screen or ratio changes. At
+// ratio 1 it is painted straight from the program's stored data, keeping no
+// decoded copy; at other ratios it is decoded when the control is first
+// painted and kept.
 class PictureControl : public QWidget {
     Q_OBJECT
 public:
@@ -26,8 +30,6 @@ public:
     QSize pictureSize() const;
     // The picture as drawn on a screen of ratio 1.
     QPixmap picture() const;
-    // The pixmap the last paint drew (null before the first paint).
-    const QPixmap& shownPixmap() const { return shown_; }
 
     // Whether the control reacts to the mouse at all. A control that does
     // not (a stone sprite) still takes the press, so it never falls through
@@ -47,7 +49,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void coverWith(const QSizeF& covered);
+    void paintStored(const StoredPicture& stored, const QRect& area);
+
     QString pictureName_;
+    // The decoded variant drawn at a ratio other than 1.
     QPixmap shown_;
     bool reportsMouse_ = true;
     bool pressedInside_ = false;

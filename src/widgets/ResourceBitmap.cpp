@@ -1,5 +1,7 @@
 #include "ResourceBitmap.h"
 
+#include "StoredPicture.h"
+
 #include <QBuffer>
 #include <QHash>
 #include <QImage>
@@ -18,34 +20,6 @@
 namespace {
 
 constexpr int kMaxVariant = 3;
-
-quint32 U32(const QByteArray& data, int at) { return qFromLittleEndian<quint32>(data.constData() + at); }
-quint16 U16(const QByteArray& data, int at) { return qFromLittleEndian<quint16>(data.constData() + at); }
-
-// The game's own bitmaps are uncompressed 24-bit BMP files with rows stored
-// bottom-up; they are turned into a 32-bit image row by row, without going
-// through an image reader. Anything else is left to Qt's reader.
-QImage DecodeBitmap(const QByteArray& data) {
-    if (data.size() < 54 || !data.startsWith("BM"))
-        return {};
-    const quint32 offset = U32(data, 10);
-    const qint32 width = qint32(U32(data, 18));
-    const qint32 height = qint32(U32(data, 22));
-    const quint16 bits = U16(data, 28);
-    const quint32 compression = U32(data, 30);
-    const qint64 rowBytes = (qint64(width) * 3 + 3) / 4 * 4;
-    if (bits != 24 || compression != 0 || width <= 0 || height <= 0 || width > 16384 || height > 16384 ||
-        qint64(offset) + rowBytes * height > data.size())
-        return DecodeImage(data, "bmp");
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        const uchar* in = reinterpret_cast<const uchar*>(data.constData()) + offset + rowBytes * (height - 1 - y);
-        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, in += 3)
-            out[x] = qRgb(in[2], in[1], in[0]);
-    }
-    return image;
-}
 
 quint32 U32BigEndian(const uchar* at) { return qFromBigEndian<quint32>(at); }
 
@@ -143,10 +117,16 @@ void ReleaseStoredPages(const QString& path, const QByteArray& data) {
 }
 
 QImage DecodeVariant(const QString& name, int scale) {
-    const QString path = scale == 1 ? BitmapPath(name) : VariantPath(name, scale);
+    if (scale == 1) {
+        // A copy of its own, to be kept: the stored rows are then let go.
+        QImage image = StoredPicture(name).image().copy();
+        StoredPicture::releaseStoredData();
+        return image;
+    }
+    const QString path = VariantPath(name, scale);
     const QByteArray data = ResourceBytes(path);
-    QImage image = scale == 1 ? DecodeBitmap(data) : DecodeStoredPng(data);
-    if (image.isNull() && scale != 1)
+    QImage image = DecodeStoredPng(data);
+    if (image.isNull())
         image = DecodeImage(data, "png");
     ReleaseStoredPages(path, data);
     return image;
@@ -204,7 +184,7 @@ QImage DecodeImage(const QByteArray& data, const char* format) {
 }
 
 QString BitmapPath(const QString& name) {
-    return QStringLiteral(":/bitmaps/") + name + QStringLiteral(".bmp");
+    return StoredPicture::path(name);
 }
 
 QString VariantPath(const QString& name, int scale) {
@@ -216,10 +196,7 @@ int VariantScale(qreal ratio) {
 }
 
 QSize BitmapSize(const QString& name) {
-    const QByteArray data = ResourceBytes(BitmapPath(name));
-    if (data.size() < 26 || !data.startsWith("BM"))
-        return {};
-    return QSize(int(U32(data, 18)), qAbs(qint32(U32(data, 22))));
+    return StoredPicture::size(name);
 }
 
 QPixmap LoadBitmap(const QString& name) {
@@ -241,4 +218,8 @@ QPixmap BitmapForRatio(const QString& name, qreal ratio) {
 
 void ForgetDecodedBitmaps() {
     Cache().clear();
+}
+
+int KeptBitmapCount() {
+    return int(Cache().size());
 }
