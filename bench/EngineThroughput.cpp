@@ -1,6 +1,6 @@
 #include "EngineThroughput.h"
 
-#include "reference/EqualityPositions.h"
+#include "EqualityPositions.h"
 
 #include <cerrno>
 #include <csignal>

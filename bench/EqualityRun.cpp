@@ -9,7 +9,7 @@
 // (printed), 2 on bad arguments.
 
 #include "opponent/CascadeTable.h"
-#include "reference/EqualityPositions.h"
+#include "EqualityPositions.h"
 
 #include <array>
 #include <charconv>

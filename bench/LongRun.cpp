@@ -10,8 +10,8 @@
 
 #include "StoneChooser.h"
 #include "dialogs/TForm3b.h"
-#include "mainwindow/Forms.h"
-#include "mainwindow/QuinarelleApp.h"
+#include "dialogs/Forms.h"
+#include "app/QuinarelleApp.h"
 #include "mainwindow/TForm1.h"
 #include "persistence/SettingsStore.h"
 

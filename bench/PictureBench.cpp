@@ -5,9 +5,9 @@
 // window's first frame are read, from uncompressed resources: at 1x painted
 // in place from the stored form, at other ratios decoded.
 //   QT_QPA_PLATFORM=offscreen <build>/bench/quinarelle-picture-bench
-#include "mainwindow/WindowIcon.h"
+#include "app/WindowIcon.h"
 #include "widgets/PictureControl.h"
-#include "widgets/ResourceBitmap.h"
+#include "pictures/ResourceBitmap.h"
 
 #include <QApplication>
 #include <QDirIterator>

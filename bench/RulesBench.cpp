@@ -6,8 +6,8 @@
 #include "EngineThroughput.h"
 #include "game/FiveSearch.h"
 #include "opponent/MoveChoice.h"
-#include "reference/PlainFiveSearch.h"
-#include "reference/PlainScanner.h"
+#include "PlainFiveSearch.h"
+#include "PlainScanner.h"
 
 #include <benchmark/benchmark.h>
 

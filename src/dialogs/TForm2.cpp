@@ -1,7 +1,9 @@
 #include "TForm2.h"
 
 #include "TForm5a.h"
-#include "mainwindow/Forms.h"
+#include "dialogs/Forms.h"
+// The one include that runs up a folder: resetting the score rewrites the
+// main window's score label (a header-only use; nothing links upwards).
 #include "mainwindow/TForm1.h"
 #include "persistence/SettingsStore.h"
 #include "widgets/PictureControl.h"

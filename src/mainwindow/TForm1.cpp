@@ -1,6 +1,6 @@
 #include "TForm1.h"
 
-#include "Forms.h"
+#include "dialogs/Forms.h"
 #include "StoneSprite.h"
 #include "persistence/SettingsStore.h"
 #include "widgets/BorderlessWindow.h"

@@ -3,7 +3,7 @@
 
 #include "TForm1.h"
 
-#include "Forms.h"
+#include "dialogs/Forms.h"
 #include "HelpViewer.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3b.h"

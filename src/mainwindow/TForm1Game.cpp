@@ -3,7 +3,7 @@
 
 #include "TForm1.h"
 
-#include "Forms.h"
+#include "dialogs/Forms.h"
 #include "StoneSprite.h"
 #include "dialogs/TForm3a.h"
 #include "dialogs/TForm3b.h"

@@ -1,7 +1,7 @@
 #include "DigitLabel.h"
 
-#include "ResourceBitmap.h"
-#include "StatusDigits.h"
+#include "pictures/ResourceBitmap.h"
+#include "pictures/StatusDigits.h"
 
 #include <QPainter>
 

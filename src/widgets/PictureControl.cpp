@@ -1,7 +1,7 @@
 #include "PictureControl.h"
 
-#include "ResourceBitmap.h"
-#include "StoredPicture.h"
+#include "pictures/ResourceBitmap.h"
+#include "pictures/StoredPicture.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -5,7 +5,7 @@
 #include "mainwindow/TForm1.h"
 #include "persistence/SettingsStore.h"
 #include "widgets/PictureControl.h"
-#include "widgets/ResourceBitmap.h"
+#include "pictures/ResourceBitmap.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "StatusGlyphs.h"
 
 #include "Canvas.h"
-#include "widgets/StatusDigits.h"
+#include "pictures/StatusDigits.h"
 
 #include <QFont>
 #include <QPainter>

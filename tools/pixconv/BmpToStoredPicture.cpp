@@ -1,6 +1,6 @@
 #include "BmpToStoredPicture.h"
 
-#include "widgets/StoredPictureFormat.h"
+#include "pictures/StoredPictureFormat.h"
 
 #include <cstdint>
 #include <cstring>

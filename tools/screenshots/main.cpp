@@ -4,8 +4,8 @@
 //     on the offscreen platform with QT_SCALE_FACTOR=1 and 2
 //     (scripts/screenshots.sh). Settings go to a temporary folder.
 #include "dialogs/TForm2.h"
-#include "mainwindow/Forms.h"
-#include "mainwindow/QuinarelleApp.h"
+#include "dialogs/Forms.h"
+#include "app/QuinarelleApp.h"
 #include "mainwindow/TForm1.h"
 #include "persistence/SettingsStore.h"
 #include "widgets/RoundedShape.h"

@@ -1,0 +1,26 @@
+#include "QuinarelleApp.h"
+#include "mainwindow/SingleInstance.h"
+#include "mainwindow/TForm1.h"
+#include "WindowIcon.h"
+#include "persistence/SettingsStore.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quinarelle"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Quinarelle"));
+    QApplication::setOrganizationName(QStringLiteral("Oakhollows"));
+
+    // A second copy shows the running one and leaves the store alone.
+    SingleInstance instance;
+    if (!instance.Acquire())
+        return 0;
+
+    QApplication::setWindowIcon(WindowIcon());
+
+    QuinarelleApp game(std::make_unique<SettingsStore>());
+    instance.SetWindow(game.Form1());
+    game.Form1()->show();
+    return app.exec();
+}

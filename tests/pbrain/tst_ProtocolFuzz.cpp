@@ -1,0 +1,177 @@
+// Random and damaged input must never crash or hang the engine, and every
+// answer must be one the protocol allows. The in-process run also checks
+// that a move is only ever played on an empty field cell; the process run
+// checks that the real program answers byte for byte as the session does
+// (the Windows engine too, under wine: see EngineProcess.h).
+
+#include "EngineProcess.h"
+#include "FuzzInput.h"
+#include "pbrain/LineSplitter.h"
+#include "pbrain/ProtocolSession.h"
+#include "pbrain/ProtocolText.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+
+using namespace quinarelle;
+
+namespace {
+
+constexpr std::string_view kAbout = R"(name="Quinarelle", version="1.0", author="Oakhollows")";
+
+bool IsPrintableText(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c >= 0x20 && c <= 0x7e; });
+}
+
+// "x,y" with both 1..19: the engine never plays outside the field.
+std::optional<Cell> MoveCell(std::string_view answer) {
+    const auto comma = answer.find(',');
+    if (comma == std::string_view::npos || comma == 0 || comma + 1 == answer.size())
+        return std::nullopt;
+    int x = 0, y = 0;
+    const auto xs = answer.substr(0, comma), ys = answer.substr(comma + 1);
+    const auto rx = std::from_chars(xs.data(), xs.data() + xs.size(), x);
+    const auto ry = std::from_chars(ys.data(), ys.data() + ys.size(), y);
+    if (rx.ec != std::errc{} || rx.ptr != xs.data() + xs.size() || ry.ec != std::errc{} ||
+        ry.ptr != ys.data() + ys.size() || xs.size() > 2 || ys.size() > 2 || xs[0] == '0' || ys[0] == '0')
+        return std::nullopt;
+    if (!Board::InField(x, y))
+        return std::nullopt;
+    return Cell{x, y};
+}
+
+bool IsAllowedAnswer(std::string_view answer) {
+    if (!IsPrintableText(answer))
+        return false;
+    if (answer == "OK" || answer == kAbout || MoveCell(answer))
+        return true;
+    for (std::string_view prefix : {"ERROR ", "UNKNOWN "})
+        if (answer.starts_with(prefix) && answer.size() > prefix.size())
+            return true;
+    return false;
+}
+
+// The stone list and the cells agree: every listed stone is on its cell and
+// nothing else is occupied.
+bool PositionConsistent(const EnginePosition& position) {
+    int occupied = 0;
+    for (int x = 0; x < kManagerBoardSize; ++x)
+        for (int y = 0; y < kManagerBoardSize; ++y)
+            occupied += position.IsOccupied({x, y}) ? 1 : 0;
+    if (occupied != static_cast<int>(position.Stones().size()))
+        return false;
+    return std::ranges::all_of(position.Stones(), [&](const PlacedStone& stone) {
+        return position.At(stone.cell) == stone.side;
+    });
+}
+
+QByteArray Describe(std::string_view line) {
+    return QByteArray::fromStdString("'" + Printable(line) + "'");
+}
+
+} // namespace
+
+class ProtocolFuzzTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sessionSurvivesRandomLines();
+    void engineAnswersRandomInputLikeTheSession();
+};
+
+void ProtocolFuzzTest::sessionSurvivesRandomLines() {
+    constexpr int kLines = 200000;
+    FuzzInput input(7);
+    std::mt19937 chunking(11);
+    auto session = std::make_unique<ProtocolSession>();
+    LineSplitter splitter(ProtocolSession::kMaxLineLength);
+    int lines = 0, answers = 0, moves = 0, sessions = 1;
+
+    QElapsedTimer timer;
+    timer.start();
+    for (int generated = 0; generated < kLines; ++generated) {
+        const std::string bytes = input.NextLine(true) + input.NextLineEnd();
+        // Pipes deliver arbitrary pieces; feed the bytes in random cuts.
+        std::size_t from = 0;
+        while (from < bytes.size()) {
+            const std::size_t length = std::uniform_int_distribution<std::size_t>(1, 64)(chunking);
+            for (const std::string& line : splitter.Feed(std::string_view(bytes).substr(from, length))) {
+                ++lines;
+                const EnginePosition before = session->Position();
+                const bool endsBoardBlock = session->InBoardBlock();  // DONE replaces the position
+                const auto out = session->HandleLine(line);
+                QVERIFY2(out.size() <= 2, Describe(line).constData());
+                for (const std::string& answer : out) {
+                    ++answers;
+                    QVERIFY2(IsAllowedAnswer(answer),
+                             (Describe(line) + " -> " + Describe(answer)).constData());
+                    if (const auto cell = MoveCell(answer)) {
+                        ++moves;
+                        // Played on a cell that was free, and recorded as the engine's latest stone.
+                        QVERIFY2(endsBoardBlock || !before.IsOccupied(*cell), Describe(line).constData());
+                        const auto& stones = session->Position().Stones();
+                        QVERIFY(!stones.empty());
+                        QVERIFY(stones.back().cell == *cell && stones.back().side == kEngineSide);
+                        QCOMPARE(std::ranges::count_if(stones, [&](const PlacedStone& s) { return s.cell == *cell; }), 1);
+                    }
+                }
+                if (lines % 997 == 0)
+                    QVERIFY2(PositionConsistent(session->Position()), Describe(line).constData());
+                if (session->Finished()) {
+                    QVERIFY(session->HandleLine("ABOUT").empty());
+                    session = std::make_unique<ProtocolSession>();
+                    ++sessions;
+                }
+            }
+            from += length;
+        }
+    }
+    qInfo("%d lines, %d answers (%d moves), %d sessions ended by END, in %.1f s", lines, answers,
+          moves, sessions - 1, static_cast<double>(timer.elapsed()) / 1000.0);
+    QVERIFY(lines >= kLines);
+    QVERIFY(moves > 1000);
+}
+
+void ProtocolFuzzTest::engineAnswersRandomInputLikeTheSession() {
+    constexpr int kLines = 100000;
+    FuzzInput input(2024);
+    QByteArray bytes;
+    for (int i = 0; i < kLines; ++i)
+        bytes += QByteArray::fromStdString(input.NextLine(false) + input.NextLineEnd());
+
+    ProtocolSession session;
+    LineSplitter splitter(ProtocolSession::kMaxLineLength);
+    QStringList expected;
+    for (const std::string& line : splitter.Feed(bytes.toStdString()))
+        for (const std::string& answer : session.HandleLine(line))
+            expected << QString::fromStdString(answer);
+    if (const auto last = splitter.Finish())
+        for (const std::string& answer : session.HandleLine(*last))
+            expected << QString::fromStdString(answer);
+    QVERIFY(!session.Finished());
+
+    QElapsedTimer timer;
+    timer.start();
+    const EngineRun run = RunEngine(bytes, 300000);
+    const double seconds = static_cast<double>(timer.elapsed()) / 1000.0;
+    QVERIFY2(run.finished, "the engine hung");
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QCOMPARE(run.lines[i], expected[i]);
+    QVERIFY(EveryLineEndsWith(run.output, ExpectedLineEnd()));
+    const auto moves = std::ranges::count_if(run.lines, [](const QString& line) {
+        return MoveCell(line.toStdString()).has_value();
+    });
+    qInfo("%d lines (%lld bytes) through the engine: %lld answers (%lld moves) in %.1f s", kLines,
+          static_cast<long long>(bytes.size()), static_cast<long long>(run.lines.size()),
+          static_cast<long long>(moves), seconds);
+}
+
+QTEST_GUILESS_MAIN(ProtocolFuzzTest)
+#include "tst_ProtocolFuzz.moc"

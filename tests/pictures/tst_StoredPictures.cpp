@@ -1,0 +1,128 @@
+// The 1x pictures as the program paints them: stored ready to paint, wrapped
+// in place over the program's data, and painted by a PictureControl with
+// exactly the pixels of the artwork's BMP files.
+#include "BitmapList.h"
+#include "widgets/PictureControl.h"
+#include "pictures/ResourceBitmap.h"
+#include "pictures/StoredPicture.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QResource>
+#include <QtTest>
+
+namespace {
+
+QImage Bitmap(const QString& name) {
+    return QImage(QStringLiteral(":/bitmaps/%1.bmp").arg(name), "BMP").convertToFormat(QImage::Format_RGB32);
+}
+
+// What a PictureControl paints of `area`, on a background no picture shows.
+QImage Painted(PictureControl& control, const QRegion& area) {
+    QImage canvas(control.size(), QImage::Format_RGB32);
+    canvas.fill(QColor(1, 2, 3));
+    control.render(&canvas, area.boundingRect().topLeft(), area, QWidget::RenderFlags());
+    return canvas;
+}
+
+} // namespace
+
+class StoredPicturesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init() { ForgetDecodedBitmaps(); }
+    void everyPictureIsItsBitmapWrappedInPlace_data();
+    void everyPictureIsItsBitmapWrappedInPlace();
+    void unknownNameGivesNothing();
+    void controlAtRatioOneShowsTheBitmap_data();
+    void controlAtRatioOneShowsTheBitmap();
+
+private:
+    QPair<quintptr, quintptr> markedSpan_;
+};
+
+void StoredPicturesTest::initTestCase() {
+    // The span as the markers give it, before any picture is met: the
+    // first frame's releases already let go of all stored data.
+    markedSpan_ = StoredPicture::knownSpan();
+    QVERIFY(markedSpan_.first != 0);
+    QVERIFY(markedSpan_.second > markedSpan_.first);
+}
+
+void StoredPicturesTest::everyPictureIsItsBitmapWrappedInPlace_data() {
+    QTest::addColumn<QString>("name");
+    for (const QString& name : kBitmapNames)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void StoredPicturesTest::everyPictureIsItsBitmapWrappedInPlace() {
+    QFETCH(QString, name);
+    const QImage expected = Bitmap(name);
+    QVERIFY(!expected.isNull());
+    const StoredPicture stored(name);
+    QVERIFY(!stored.isNull());
+    // No copy: the image reads the resource's own bytes, behind the header.
+    QVERIFY(stored.isInPlace());
+    const QResource resource(StoredPicture::path(name));
+    QCOMPARE(stored.image().constBits(), resource.data() + 20);
+    // Within the span whose pages are let go after painting, as known
+    // before any picture was met.
+    QVERIFY(markedSpan_.first <= quintptr(resource.data()));
+    QVERIFY(quintptr(resource.data() + resource.size()) <= markedSpan_.second);
+    QCOMPARE(stored.image().format(), QImage::Format_RGB32);
+    QCOMPARE(stored.image(), expected);
+    QCOMPARE(BitmapSize(name), expected.size());
+    // Letting the pages go loses nothing: they are read again.
+    StoredPicture::releaseStoredData();
+    QCOMPARE(stored.image(), expected);
+    // The decoded copy that LoadBitmap keeps is the same picture.
+    QCOMPARE(LoadBitmap(name).toImage().convertToFormat(QImage::Format_RGB32), expected);
+}
+
+void StoredPicturesTest::unknownNameGivesNothing() {
+    QVERIFY(StoredPicture(QStringLiteral("NoSuchPicture")).isNull());
+    QVERIFY(!BitmapSize(QStringLiteral("NoSuchPicture")).isValid());
+    QVERIFY(LoadBitmap(QStringLiteral("NoSuchPicture")).isNull());
+    PictureControl control(nullptr, {}, QRect(0, 0, 10, 10));
+    control.setPicture(QStringLiteral("NoSuchPicture"));
+    const QImage painted = Painted(control, control.rect());
+    QCOMPARE(painted.pixel(5, 5), qRgb(1, 2, 3));
+}
+
+void StoredPicturesTest::controlAtRatioOneShowsTheBitmap_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRegion>("area");
+    // The background has an odd width and is painted in many bands; the
+    // partial areas start and end inside bands and inside rows.
+    QTest::newRow("background whole") << "F1Background" << QRegion(0, 0, 751, 600);
+    QTest::newRow("background, a label's place") << "F1Background" << QRegion(95, 124, 45, 13);
+    QTest::newRow("background, two pieces")
+        << "F1Background" << (QRegion(3, 40, 700, 90) + QRegion(600, 500, 151, 100));
+    QTest::newRow("board whole") << "F1Field2" << QRegion(0, 0, 480, 480);
+    QTest::newRow("board, one cell") << "F1Field3" << QRegion(24 * 7, 24 * 11, 24, 24);
+    QTest::newRow("stone") << "F1Field1Fig3B" << QRegion(0, 0, 24, 24);
+    QTest::newRow("close button, odd size") << "F1CloseA" << QRegion(0, 0, 23, 22);
+}
+
+void StoredPicturesTest::controlAtRatioOneShowsTheBitmap() {
+    QFETCH(QString, name);
+    QFETCH(QRegion, area);
+    const QImage expected = Bitmap(name);
+    PictureControl control(nullptr, {}, QRect(QPoint(0, 0), expected.size()));
+    QCOMPARE(control.devicePixelRatioF(), 1.0);
+    control.setPicture(name);
+    const QImage painted = Painted(control, area);
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb want = area.contains(QPoint(x, y)) ? expected.pixel(x, y) : qRgb(1, 2, 3);
+            if (painted.pixel(x, y) != want)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
+        }
+    // Painted from the stored data: no decoded copy is kept.
+    QCOMPARE(KeptBitmapCount(), 0);
+}
+
+QTEST_MAIN(StoredPicturesTest)
+#include "tst_StoredPictures.moc"
