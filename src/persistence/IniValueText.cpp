@@ -111,3 +111,147 @@ std::optional<QByteArray> IniValueText(const QVariant& value) {
         return std::nullopt;
     }
 }
+
+namespace {
+
+// C-like escapes that stand for one character.
+char SimpleEscape(char code) {
+    switch (code) {
+    case 'a': return '\a';
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    case 'v': return '\v';
+    case '"':
+    case '?':
+    case '\'':
+    case '\\': return code;
+    default: return 0;
+    }
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The undoing of AppendEscaped, with QSettings' reading rules: quotes may
+// surround any part, blanks around unquoted parts are dropped, and commas
+// outside quotes separate the items of a list.
+struct Unescaped {
+    QString text;
+    QStringList items;
+    bool isList = false;
+};
+
+Unescaped Unescape(const QByteArray& in) {
+    Unescaped out;
+    const qsizetype size = in.size();
+    qsizetype i = 0;
+    bool inQuotes = false;
+    bool quoted = false;  // the current item had quotes: its blanks stay
+    qsizetype keep = 0;   // blanks before this index of text are never dropped
+    auto skipBlanks = [&] {
+        while (i < size && IsBlank(in[i]))
+            ++i;
+        keep = out.text.size();
+    };
+    auto chopBlanks = [&] {
+        if (quoted)
+            return;
+        qsizetype end = out.text.size();
+        while (end > keep && (out.text[end - 1] == u' ' || out.text[end - 1] == u'\t'))
+            --end;
+        out.text.truncate(end);
+    };
+    skipBlanks();
+    while (i < size) {
+        const char c = in[i];
+        if (c == '\\') {
+            if (++i >= size)
+                break;
+            const char code = in[i++];
+            if (const char simple = SimpleEscape(code)) {
+                out.text += QLatin1Char(simple);
+            } else if ((code == 'x' && i < size && HexValue(in[i]) >= 0) || (code >= '0' && code <= '7')) {
+                const int base = code == 'x' ? 16 : 8;
+                char32_t value = code == 'x' ? 0 : char32_t(code - '0');
+                for (int digit; i < size && (digit = HexValue(in[i])) >= 0 && digit < base; ++i)
+                    value = value * base + char32_t(digit);
+                out.text += QChar(char16_t(value));
+            }
+            // Any other character after a backslash is dropped.
+            keep = out.text.size();
+        } else if (c == '"') {
+            ++i;
+            quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes)
+                skipBlanks();
+        } else if (c == ',' && !inQuotes) {
+            chopBlanks();
+            out.isList = true;
+            out.items.append(out.text);
+            out.text.clear();
+            quoted = false;
+            ++i;
+            skipBlanks();
+        } else {
+            qsizetype end = i + 1;
+            while (end < size && in[end] != '\\' && in[end] != '"' && in[end] != ',')
+                ++end;
+            out.text += QString::fromUtf8(in.constData() + i, end - i);
+            i = end;
+        }
+        if (i >= size)
+            chopBlanks();
+    }
+    if (out.isList)
+        out.items.append(out.text);
+    return out;
+}
+
+// The marks of Marked() taken off; nothing for the typed forms.
+std::optional<QString> Unmarked(const QString& text) {
+    if (!text.startsWith(QLatin1Char('@')))
+        return text;
+    if (text.startsWith(QLatin1String("@@")))
+        return text.mid(1);
+    if (text.startsWith(QLatin1String("@String(")) && text.endsWith(QLatin1Char(')')))
+        return text.mid(8, text.size() - 9);
+    for (const char* typed : {"@ByteArray(", "@Variant(", "@DateTime(", "@Rect(", "@Size(", "@Point("})
+        if (text.startsWith(QLatin1String(typed)) && text.endsWith(QLatin1Char(')')))
+            return std::nullopt;
+    if (text == QLatin1String("@Invalid()"))
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+std::optional<QVariant> ReadIniValue(const QByteArray& text) {
+    const Unescaped unescaped = Unescape(text);
+    if (!unescaped.isList) {
+        const auto string = Unmarked(unescaped.text);
+        return string ? std::optional<QVariant>(*string) : std::nullopt;
+    }
+    QStringList list;
+    for (const QString& item : unescaped.items) {
+        const auto string = Unmarked(item);
+        if (!string)
+            return std::nullopt;
+        list.append(*string);
+    }
+    return QVariant(list);
+}
