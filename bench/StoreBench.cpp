@@ -53,7 +53,8 @@ QString LargestFile() {
     return path;
 }
 
-// The usual values, then short values the game does not use up to the cap.
+// The usual values, then short values the game does not use up to the
+// line cap, and a long one up to the size cap.
 QString CapFile() {
     static const QString path = [] {
         const QString file = Folder().filePath("cap.conf");
@@ -61,12 +62,9 @@ QString CapFile() {
         QFile out(file);
         out.open(QIODevice::Append);
         qint64 size = out.size();
-        for (int i = 0;; ++i) {
-            const QByteArray line = "Extra" + QByteArray::number(i) + "=v\n";
-            if (size + line.size() > SettingsFile::kMaxFileSize)
-                break;
-            size += out.write(line);
-        }
+        for (int i = 0; i < SettingsFile::kMaxLines - 21; ++i)
+            size += out.write("Extra" + QByteArray::number(i) + "=v\n");
+        out.write("Long=" + QByteArray(SettingsFile::kMaxFileSize - size - 6, 'x') + "\n");
         return file;
     }();
     return path;

@@ -25,29 +25,42 @@ QString Marked(const QString& text) {
 // ',' or '=' or starts or ends with a blank.
 void AppendEscaped(const QString& text, QByteArray& out) {
     const qsizetype start = out.size();
+    out.reserve(start + text.size() + 2);
     bool needsQuotes = false;
     bool escapeNextIfHex = false;
-    // Characters written as they are, encoded together so that surrogate
-    // pairs stay whole.
-    QString plain;
-    auto flushPlain = [&] {
-        out += plain.toUtf8();
-        plain.clear();
+    // Characters written as they are go out together, encoded at once, so
+    // that surrogate pairs stay whole.
+    qsizetype plainFrom = 0;
+    auto flushPlain = [&](qsizetype upTo) {
+        if (upTo > plainFrom)
+            out += QStringView(text).sliced(plainFrom, upTo - plainFrom).toUtf8();
+        plainFrom = upTo + 1;
     };
-    for (const QChar qch : text) {
-        const char16_t ch = qch.unicode();
+    auto appendHex = [&](char16_t ch) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        out += "\\x";
+        bool started = false;
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            const int digit = (ch >> shift) & 0xF;
+            if (digit != 0 || started || shift == 0) {
+                out += kDigits[digit];
+                started = true;
+            }
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t ch = text[i].unicode();
         if (ch == u';' || ch == u',' || ch == u'=')
             needsQuotes = true;
         if (escapeNextIfHex && IsHexDigit(ch)) {
-            out += "\\x" + QByteArray::number(ch, 16);
+            flushPlain(i);
+            appendHex(ch);
             continue;
         }
         escapeNextIfHex = false;
-        if (ch > 0x1F && ch != u'"' && ch != u'\\') {
-            plain += qch;
+        if (ch > 0x1F && ch != u'"' && ch != u'\\')
             continue;
-        }
-        flushPlain();
+        flushPlain(i);
         switch (ch) {
         case u'\0': out += "\\0"; escapeNextIfHex = true; break;
         case u'\a': out += "\\a"; break;
@@ -63,11 +76,11 @@ void AppendEscaped(const QString& text, QByteArray& out) {
             out += static_cast<char>(ch);
             break;
         default: // the other control characters
-            out += "\\x" + QByteArray::number(ch, 16);
+            appendHex(ch);
             escapeNextIfHex = true;
         }
     }
-    flushPlain();
+    flushPlain(text.size());
     if (needsQuotes ||
         (start < out.size() && (out.at(start) == ' ' || out.at(out.size() - 1) == ' '))) {
         out.insert(start, '"');

@@ -56,6 +56,10 @@ Read ReadIni(const QString& path) {
     if (bytes.size() > kMaxFileSize)
         return Refused(QStringLiteral("it is too large (more than %1 bytes) to be a settings file of this game")
                            .arg(kMaxFileSize));
+    if (const qsizetype lines = bytes.count('\n') + (bytes.endsWith('\n') ? 0 : 1); lines > kMaxLines)
+        return Refused(QStringLiteral("it has %1 lines, more than the %2 a settings file of this game may have")
+                           .arg(lines)
+                           .arg(kMaxLines));
     const IniLines::Parsed lines = IniLines::Split(bytes);
     if (lines.fault)
         return Read{{}, lines.fault};

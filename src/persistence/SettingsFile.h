@@ -30,6 +30,12 @@ inline constexpr int kLongestName = 32767;
 // not use. A larger file is not one of its settings files.
 inline constexpr qint64 kMaxFileSize = 5 * (4 * qint64(kLongestName) + 16) + 8 * 1024;
 
+// The most lines accepted. The game writes 19; the rest leave room for
+// values it does not use. Bounding the lines as well as the bytes keeps
+// the check of any accepted file to milliseconds: a file of the largest
+// size made of short lines would hold some 60,000 of them.
+inline constexpr qsizetype kMaxLines = 256;
+
 // A file's settings: for each name, the text after '=' as in the file
 // (which a save writes back byte for byte) and the value it reads as.
 struct Contents {
@@ -44,7 +50,8 @@ struct Read {
 
 // The file at path, which need not exist yet (no settings then). A path
 // that is not a regular file (a folder, a pipe, a device, a dangling link)
-// or a file over kMaxFileSize is refused without being read.
+// or a file over kMaxFileSize is refused without being read; a file of
+// more than kMaxLines lines, before any line is parsed.
 Read ReadIni(const QString& path);
 
 // The file QSettings writes for these settings: "[General]", then one

@@ -298,23 +298,31 @@ private slots:
         QCOMPARE(Entries(folder).size(), 2);
     }
 
-    // A file over the cap is refused without being read, by the load and by
-    // a store that meets it during play, and is never rewritten.
+    // A file over the size cap is refused without being read, one over the
+    // line cap before any line is parsed; by the load and by a store that
+    // meets it during play; and it is never rewritten.
     void oversizedFileIsRefused_data() {
         QTest::addColumn<qint64>("size");
-        QTest::newRow("just over") << SettingsFile::kMaxFileSize + 1;
-        QTest::newRow("11 MB") << qint64(11) * 1000 * 1000;
+        QTest::addColumn<int>("lines"); // 0: as many as fill the size
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("just over") << SettingsFile::kMaxFileSize + 1 << 0 << "too large";
+        QTest::newRow("11 MB") << qint64(11) * 1000 * 1000 << 0 << "too large";
+        QTest::newRow("a line too many") << qint64(8000) << int(SettingsFile::kMaxLines + 1) << "lines, more than";
     }
 
     void oversizedFileIsRefused() {
         QFETCH(qint64, size);
+        QFETCH(int, lines);
+        QFETCH(QString, reason);
         const QString path = NewFolder() + "/Quinarelle.conf";
         // Valid settings lines all the way: only the size is wrong.
         QByteArray text = "[General]\nGameAll=3\n";
-        for (int i = 0; text.size() < size; ++i)
+        for (int i = 0; lines ? text.count('\n') < lines : text.size() < size; ++i)
             text += "Extra" + QByteArray::number(i) + "=value\n";
-        text.truncate(size - 1);
-        text += '\n';
+        if (!lines) {
+            text.truncate(size - 1);
+            text += '\n';
+        }
         QVERIFY(WriteContents(path, text));
 
         GameSession session;
@@ -322,14 +330,14 @@ private slots:
         Watch(store);
         QVERIFY(!store.Load(session));
         QCOMPARE(errors_.size(), 1);
-        QVERIFY2(errors_[0].contains("too large") && errors_[0].contains(path), qPrintable(errors_[0]));
+        QVERIFY2(errors_[0].contains(reason) && errors_[0].contains(path), qPrintable(errors_[0]));
         QCOMPARE(session.GameAll, 0);
 
         SettingsStore playing(path);
         Watch(playing);
         QVERIFY(!playing.Write(Counters(1, 1)));
         QCOMPARE(errors_.size(), 2);
-        QVERIFY2(errors_[1].contains("too large") && errors_[1].contains("left as it is"), qPrintable(errors_[1]));
+        QVERIFY2(errors_[1].contains(reason) && errors_[1].contains("left as it is"), qPrintable(errors_[1]));
         QCOMPARE(Contents(path), text);
     }
 
