@@ -1,7 +1,7 @@
 #include "QuinarelleApp.h"
-#include "mainwindow/SingleInstance.h"
 #include "mainwindow/TForm1.h"
 #include "WindowIcon.h"
+#include "instance/SingleInstance.h"
 #include "persistence/SettingsStore.h"
 
 #include <QApplication>

@@ -169,16 +169,16 @@ void TForm2::Button1Click() {
     session_.GameAll = 0;
     session_.GameWin = 0;
     forms_.Form1->CountLabel->setText(QStringLiteral("0:0"));
-    store_.WriteRegInteger(QStringLiteral("GameAll"), session_.GameAll);
-    store_.WriteRegInteger(QStringLiteral("GameWin"), session_.GameWin);
+    store_.Write({SettingsStore::Integer(QStringLiteral("GameAll"), session_.GameAll),
+                  SettingsStore::Integer(QStringLiteral("GameWin"), session_.GameWin)});
 }
 
 void TForm2::Button2Click() {
     if (!Confirmed(QStringLiteral("Apply these settings ?")))
         return;
-    store_.WriteRegInteger(QStringLiteral("NField"), session_.NField);
-    store_.WriteRegInteger(QStringLiteral("NPair"), session_.NPair);
-    store_.WriteRegBool(QStringLiteral("HumanFirst"), session_.HumanFirst);
+    store_.Write({SettingsStore::Integer(QStringLiteral("NField"), session_.NField),
+                  SettingsStore::Integer(QStringLiteral("NPair"), session_.NPair),
+                  SettingsStore::Bool(QStringLiteral("HumanFirst"), session_.HumanFirst)});
     Applied = true;
     close();
 }

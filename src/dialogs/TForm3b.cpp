@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <limits>
-
 namespace {
 
 QString RankPrefix(int rank) {
@@ -54,7 +52,8 @@ void TForm3b::LayOutText() {
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(112, 36, 157, 22);
     Edit1->setFont(font_);
-    Edit1->setMaxLength(std::numeric_limits<int>::max());
+    // Bounds the settings file, which holds five such names.
+    Edit1->setMaxLength(SettingsFile::kLongestName);
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
 }
 

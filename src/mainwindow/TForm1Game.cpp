@@ -150,8 +150,8 @@ bool TForm1::BlinkPass(const FiveCells& five, bool visible) {
 }
 
 void TForm1::StoreCounters() {
-    store_.WriteRegInteger(QStringLiteral("GameAll"), session_.GameAll);
-    store_.WriteRegInteger(QStringLiteral("GameWin"), session_.GameWin);
+    store_.Write({SettingsStore::Integer(QStringLiteral("GameAll"), session_.GameAll),
+                  SettingsStore::Integer(QStringLiteral("GameWin"), session_.GameWin)});
 }
 
 void TForm1::CheckScore() {

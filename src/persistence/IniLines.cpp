@@ -51,6 +51,11 @@ Parsed Split(const QByteArray& bytes) {
         QByteArray line = lines[index];
         if (line.endsWith('\r'))
             line.chop(1);
+        if (line.contains('\r')) {
+            // QSettings ends a line there, the game would not.
+            parsed.fault = LineFault(number, QStringLiteral("holds a carriage return inside it (format error)"));
+            return parsed;
+        }
         if (!IsValidUtf8(line)) {
             parsed.fault = LineFault(number, QStringLiteral("is not valid UTF-8 text"));
             return parsed;

@@ -25,29 +25,42 @@ QString Marked(const QString& text) {
 // ',' or '=' or starts or ends with a blank.
 void AppendEscaped(const QString& text, QByteArray& out) {
     const qsizetype start = out.size();
+    out.reserve(start + text.size() + 2);
     bool needsQuotes = false;
     bool escapeNextIfHex = false;
-    // Characters written as they are, encoded together so that surrogate
-    // pairs stay whole.
-    QString plain;
-    auto flushPlain = [&] {
-        out += plain.toUtf8();
-        plain.clear();
+    // Characters written as they are go out together, encoded at once, so
+    // that surrogate pairs stay whole.
+    qsizetype plainFrom = 0;
+    auto flushPlain = [&](qsizetype upTo) {
+        if (upTo > plainFrom)
+            out += QStringView(text).sliced(plainFrom, upTo - plainFrom).toUtf8();
+        plainFrom = upTo + 1;
     };
-    for (const QChar qch : text) {
-        const char16_t ch = qch.unicode();
+    auto appendHex = [&](char16_t ch) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        out += "\\x";
+        bool started = false;
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            const int digit = (ch >> shift) & 0xF;
+            if (digit != 0 || started || shift == 0) {
+                out += kDigits[digit];
+                started = true;
+            }
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t ch = text[i].unicode();
         if (ch == u';' || ch == u',' || ch == u'=')
             needsQuotes = true;
         if (escapeNextIfHex && IsHexDigit(ch)) {
-            out += "\\x" + QByteArray::number(ch, 16);
+            flushPlain(i);
+            appendHex(ch);
             continue;
         }
         escapeNextIfHex = false;
-        if (ch > 0x1F && ch != u'"' && ch != u'\\') {
-            plain += qch;
+        if (ch > 0x1F && ch != u'"' && ch != u'\\')
             continue;
-        }
-        flushPlain();
+        flushPlain(i);
         switch (ch) {
         case u'\0': out += "\\0"; escapeNextIfHex = true; break;
         case u'\a': out += "\\a"; break;
@@ -63,11 +76,11 @@ void AppendEscaped(const QString& text, QByteArray& out) {
             out += static_cast<char>(ch);
             break;
         default: // the other control characters
-            out += "\\x" + QByteArray::number(ch, 16);
+            appendHex(ch);
             escapeNextIfHex = true;
         }
     }
-    flushPlain();
+    flushPlain(text.size());
     if (needsQuotes ||
         (start < out.size() && (out.at(start) == ' ' || out.at(out.size() - 1) == ' '))) {
         out.insert(start, '"');
@@ -110,4 +123,148 @@ std::optional<QByteArray> IniValueText(const QVariant& value) {
     default:
         return std::nullopt;
     }
+}
+
+namespace {
+
+// C-like escapes that stand for one character.
+char SimpleEscape(char code) {
+    switch (code) {
+    case 'a': return '\a';
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    case 'v': return '\v';
+    case '"':
+    case '?':
+    case '\'':
+    case '\\': return code;
+    default: return 0;
+    }
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The undoing of AppendEscaped, with QSettings' reading rules: quotes may
+// surround any part, blanks around unquoted parts are dropped, and commas
+// outside quotes separate the items of a list.
+struct Unescaped {
+    QString text;
+    QStringList items;
+    bool isList = false;
+};
+
+Unescaped Unescape(const QByteArray& in) {
+    Unescaped out;
+    const qsizetype size = in.size();
+    qsizetype i = 0;
+    bool inQuotes = false;
+    bool quoted = false;  // the current item had quotes: its blanks stay
+    qsizetype keep = 0;   // blanks before this index of text are never dropped
+    auto skipBlanks = [&] {
+        while (i < size && IsBlank(in[i]))
+            ++i;
+        keep = out.text.size();
+    };
+    auto chopBlanks = [&] {
+        if (quoted)
+            return;
+        qsizetype end = out.text.size();
+        while (end > keep && (out.text[end - 1] == u' ' || out.text[end - 1] == u'\t'))
+            --end;
+        out.text.truncate(end);
+    };
+    skipBlanks();
+    while (i < size) {
+        const char c = in[i];
+        if (c == '\\') {
+            if (++i >= size)
+                break;
+            const char code = in[i++];
+            if (const char simple = SimpleEscape(code)) {
+                out.text += QLatin1Char(simple);
+            } else if ((code == 'x' && i < size && HexValue(in[i]) >= 0) || (code >= '0' && code <= '7')) {
+                const int base = code == 'x' ? 16 : 8;
+                char32_t value = code == 'x' ? 0 : char32_t(code - '0');
+                for (int digit; i < size && (digit = HexValue(in[i])) >= 0 && digit < base; ++i)
+                    value = value * base + char32_t(digit);
+                out.text += QChar(char16_t(value));
+            }
+            // Any other character after a backslash is dropped.
+            keep = out.text.size();
+        } else if (c == '"') {
+            ++i;
+            quoted = true;
+            inQuotes = !inQuotes;
+            if (!inQuotes)
+                skipBlanks();
+        } else if (c == ',' && !inQuotes) {
+            chopBlanks();
+            out.isList = true;
+            out.items.append(out.text);
+            out.text.clear();
+            quoted = false;
+            ++i;
+            skipBlanks();
+        } else {
+            qsizetype end = i + 1;
+            while (end < size && in[end] != '\\' && in[end] != '"' && in[end] != ',')
+                ++end;
+            out.text += QString::fromUtf8(in.constData() + i, end - i);
+            i = end;
+        }
+        if (i >= size)
+            chopBlanks();
+    }
+    if (out.isList)
+        out.items.append(out.text);
+    return out;
+}
+
+// The marks of Marked() taken off; nothing for the typed forms.
+std::optional<QString> Unmarked(const QString& text) {
+    if (!text.startsWith(QLatin1Char('@')))
+        return text;
+    if (text.startsWith(QLatin1String("@@")))
+        return text.mid(1);
+    if (text.startsWith(QLatin1String("@String(")) && text.endsWith(QLatin1Char(')')))
+        return text.mid(8, text.size() - 9);
+    for (const char* typed : {"@ByteArray(", "@Variant(", "@DateTime(", "@Rect(", "@Size(", "@Point("})
+        if (text.startsWith(QLatin1String(typed)) && text.endsWith(QLatin1Char(')')))
+            return std::nullopt;
+    if (text == QLatin1String("@Invalid()"))
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+std::optional<QVariant> ReadIniValue(const QByteArray& text) {
+    const Unescaped unescaped = Unescape(text);
+    if (!unescaped.isList) {
+        const auto string = Unmarked(unescaped.text);
+        return string ? std::optional<QVariant>(*string) : std::nullopt;
+    }
+    QStringList list;
+    for (const QString& item : unescaped.items) {
+        const auto string = Unmarked(item);
+        if (!string)
+            return std::nullopt;
+        list.append(*string);
+    }
+    return QVariant(list);
 }

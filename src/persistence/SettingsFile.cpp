@@ -6,18 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
+
+#include <cerrno>
 
 namespace SettingsFile {
 
 namespace {
 
-// Far more than the game's values ever take; a larger file is not one of
-// its settings files and is not read into memory.
-constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
-
-Opened Refused(const QString& reason, int line = 0, const QString& name = {}) {
-    return Opened{nullptr, IniLines::Fault{line, name, reason}};
+Read Refused(const QString& reason, int line = 0, const QString& name = {}) {
+    return Read{{}, IniLines::Fault{line, name, reason}};
 }
 
 // Faults of the path itself, found without opening it: opening a pipe
@@ -33,56 +32,81 @@ std::optional<QString> PathFault(const QFileInfo& info) {
     if (!info.isFile())
         return QStringLiteral("it is not a regular file (it is a pipe, a device or a socket)");
     if (info.size() > kMaxFileSize)
-        return QStringLiteral("it is too large (%1 bytes) to be a settings file of this game").arg(info.size());
+        return QStringLiteral("it is too large (%1 bytes, at most %2) to be a settings file of this game")
+            .arg(info.size())
+            .arg(kMaxFileSize);
     return std::nullopt;
 }
 
 } // namespace
 
-Opened OpenIni(const QString& iniPath) {
-    const QFileInfo info(iniPath);
+Read ReadIni(const QString& path) {
+    const QFileInfo info(path);
     if (const auto fault = PathFault(info))
         return Refused(*fault);
+    if (!info.exists())
+        return {};
 
-    IniLines::Parsed lines;
-    if (info.exists()) {
-        QFile file(iniPath);
-        if (!file.open(QIODevice::ReadOnly))
-            return Refused(StoredValues::FailureReason(QSettings::AccessError, iniPath, false));
-        lines = IniLines::Split(file.readAll());
-        if (lines.fault)
-            return Opened{nullptr, lines.fault};
-    }
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return Refused(StoredValues::ReadFailureReason(errno, path));
+    // Read no more than the cap even if the file grew since it was looked at.
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    if (bytes.size() > kMaxFileSize)
+        return Refused(QStringLiteral("it is too large (more than %1 bytes) to be a settings file of this game")
+                           .arg(kMaxFileSize));
+    if (const qsizetype lines = bytes.count('\n') + (bytes.endsWith('\n') ? 0 : 1); lines > kMaxLines)
+        return Refused(QStringLiteral("it has %1 lines, more than the %2 a settings file of this game may have")
+                           .arg(lines)
+                           .arg(kMaxLines));
+    const IniLines::Parsed lines = IniLines::Split(bytes);
+    if (lines.fault)
+        return Read{{}, lines.fault};
 
-    auto settings = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
-    // allKeys() parses every section, which is when QSettings notices a
-    // format error; its status right after opening does not tell yet.
-    const QStringList keys = settings->allKeys();
-    if (settings->status() != QSettings::NoError)
-        return Refused(StoredValues::FailureReason(settings->status(), iniPath, false));
-    if (keys.size() != static_cast<qsizetype>(lines.settings.size()))
-        return Refused(StoredValues::FailureReason(QSettings::FormatError, iniPath, false));
-
+    Read read;
     for (const IniLines::Setting& setting : lines.settings) {
-        const std::optional<QByteArray> canonical = IniValueText(settings->value(setting.name));
-        if (canonical != setting.value)
+        const std::optional<QVariant> value = ReadIniValue(setting.value);
+        if (!value || IniValueText(*value) != setting.value)
             return Refused(QStringLiteral("line %1 writes the value of \"%2\" (%3) in a form that the game "
                                           "does not write; saving the file would change it")
                                .arg(setting.line)
                                .arg(setting.name, IniLines::Excerpt(setting.value)),
                            setting.line, setting.name);
+        read.contents.texts.insert(setting.name, setting.value);
+        read.contents.values.insert(setting.name, *value);
     }
-    return Opened{std::move(settings), std::nullopt};
+    return read;
 }
 
-Opened OpenNative(const QString& organization, const QString& application) {
-    auto settings =
-        std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organization, application);
-    settings->setFallbacksEnabled(false);
-    settings->allKeys();
-    if (settings->status() != QSettings::NoError)
-        return Refused(StoredValues::FailureReason(settings->status(), settings->fileName(), false));
-    return Opened{std::move(settings), std::nullopt};
+QByteArray Compose(const QMap<QString, QByteArray>& texts) {
+    QByteArray bytes = QByteArrayLiteral("[General]\n");
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        bytes += it.key().toUtf8() + '=' + it.value() + '\n';
+    return bytes;
+}
+
+std::optional<QString> WriteIni(const QString& path, const QByteArray& bytes) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return StoredValues::WriteFailureReason(errno, path, QString());
+    QSaveFile file(path);
+    // Only a rename keeps the old file whole until the new one is.
+    file.setDirectWriteFallback(false);
+    errno = 0;
+    // Unbuffered, a failing write fails right here, with its own error
+    // number, instead of in a flush that the commit would not notice.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return StoredValues::WriteFailureReason(errno, path, file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const int error = errno;
+        file.cancelWriting();
+        return StoredValues::WriteFailureReason(error, path, file.errorString());
+    }
+    errno = 0;
+    if (!file.commit())
+        return StoredValues::WriteFailureReason(errno, path, file.errorString());
+    return std::nullopt;
 }
 
 QString NativeIniPath(const QString& organization, const QString& application) {

@@ -1,12 +1,18 @@
 #include "SettingsStore.h"
 
+#include "IniValueText.h"
 #include "ProductInfo.h"
 #include "StoredValues.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+
+#include <algorithm>
+
+#ifdef Q_OS_WIN
 #include <QSettings>
+#endif
 
 namespace {
 
@@ -20,6 +26,17 @@ QString Quoted(const QString& name) {
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
+// "The setting "A"" or "The settings "A", "B" and "C"".
+QString SettingsNamed(const std::vector<SettingsStore::Value>& values) {
+    QStringList names;
+    for (const auto& value : values)
+        names << Quoted(value.first);
+    if (names.size() == 1)
+        return QStringLiteral("The setting ") + names.front();
+    const QString last = names.takeLast();
+    return QStringLiteral("The settings ") + names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
 QString PlayerName(int rank) {
     return QStringLiteral("Player%1").arg(rank);
 }
@@ -29,11 +46,23 @@ QString ScoreName(int rank) {
 }
 
 // Whether the store holds the table's entry at `rank`, name and moves.
-bool StoredEntryMatches(const QSettings& settings, const quinarelle::HighScoreTable& table, int rank) {
-    const auto name = StoredValues::ToName(settings.value(PlayerName(rank)));
-    const auto score = StoredValues::ToInteger(settings.value(ScoreName(rank)));
+bool StoredEntryMatches(const QMap<QString, QVariant>& stored, const quinarelle::HighScoreTable& table, int rank) {
+    const auto name = StoredValues::ToName(stored.value(PlayerName(rank)));
+    const auto score = StoredValues::ToInteger(stored.value(ScoreName(rank)));
     // A missing value reads as no name and no number.
     return name && name->toStdString() == table.Player[rank] && score && *score == table.Score[rank];
+}
+
+// Adds or replaces values by name, keeping the first place of each name.
+void Merge(std::vector<SettingsStore::Value>& into, const std::vector<SettingsStore::Value>& values) {
+    for (const auto& value : values) {
+        const auto same = std::find_if(into.begin(), into.end(),
+                                       [&](const SettingsStore::Value& held) { return held.first == value.first; });
+        if (same != into.end())
+            same->second = value.second;
+        else
+            into.push_back(value);
+    }
 }
 
 } // namespace
@@ -52,16 +81,12 @@ void SettingsStore::SetWriteObserver(WriteObserver observer) {
     observer_ = std::move(observer);
 }
 
-SettingsFile::Opened SettingsStore::Open() const {
-    if (iniPath_.isEmpty())
-        return SettingsFile::OpenNative(kOrganization, kApplication);
-    return SettingsFile::OpenIni(iniPath_);
-}
-
 QString SettingsStore::Location() const {
-    if (!iniPath_.isEmpty())
-        return iniPath_;
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication).fileName();
+#ifdef Q_OS_WIN
+    if (iniPath_.isEmpty())
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication).fileName();
+#endif
+    return iniPath_;
 }
 
 void SettingsStore::Report(const QString& message) const {
@@ -72,79 +97,124 @@ void SettingsStore::Report(const QString& message) const {
     QMessageBox::critical(QApplication::activeWindow(), kApplication, message);
 }
 
-void SettingsStore::ReportFault(const QString& name, const IniLines::Fault& fault) {
-    // One box per fault: the writes that follow it (the second counter of
-    // a finished game, say) find the same fault and say nothing more.
+void SettingsStore::ReportFault(const QString& names, const IniLines::Fault& fault) {
+    // One box per fault: the saves that follow it find the same fault and
+    // say nothing more.
     if (fault.reason == reportedFault_)
         return;
     reportedFault_ = fault.reason;
-    Report(QStringLiteral("The setting %1 cannot be written to %2: %3. The file is left as it is.%4")
-               .arg(Quoted(name), QDir::toNativeSeparators(Location()), fault.reason, kNothingSaved));
+    Report(QStringLiteral("%1 cannot be written to %2: %3. The file is left as it is.")
+               .arg(names, QDir::toNativeSeparators(Location()), fault.reason));
 }
 
-bool SettingsStore::Put(QSettings& settings, const QString& name, const QVariant& value) {
-    settings.setValue(name, value);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        Report(QStringLiteral("The setting %1 cannot be written to %2: %3.")
-                   .arg(Quoted(name), QDir::toNativeSeparators(Location()),
-                        StoredValues::FailureReason(settings.status(), Location(), true)));
+SettingsFile::Read SettingsStore::ReadStore() const {
+#ifdef Q_OS_WIN
+    if (iniPath_.isEmpty()) {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication);
+        settings.setFallbacksEnabled(false);
+        const QStringList keys = settings.allKeys();
+        if (settings.status() != QSettings::NoError)
+            return {{}, IniLines::Fault{0, {}, StoredValues::FailureReason(settings.status(), Location(), false)}};
+        SettingsFile::Read read;
+        for (const QString& key : keys)
+            read.contents.values.insert(key, settings.value(key));
+        return read;
+    }
+#endif
+    return SettingsFile::ReadIni(iniPath_);
+}
+
+std::optional<SettingsStore::Failure> SettingsStore::Save(std::vector<Value>& values,
+                                                          const Completion& complete) const {
+    SettingsFile::Read read = ReadStore();
+    if (read.fault)
+        return Failure{read.fault, {}};
+    if (complete)
+        complete(read.contents.values, values);
+#ifdef Q_OS_WIN
+    if (iniPath_.isEmpty()) {
+        // The registry keeps each value by itself; one sync sends them all.
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication);
+        for (const auto& [name, value] : values)
+            settings.setValue(name, value);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return Failure{{}, StoredValues::FailureReason(settings.status(), Location(), true)};
+        return std::nullopt;
+    }
+#endif
+    for (const auto& [name, value] : values)
+        read.contents.texts.insert(name, IniValueText(value).value_or(QByteArray()));
+    if (const auto reason = SettingsFile::WriteIni(iniPath_, SettingsFile::Compose(read.contents.texts)))
+        return Failure{{}, *reason};
+    return std::nullopt;
+}
+
+bool SettingsStore::Commit(const std::vector<Value>& event, const Completion& complete) {
+    if (!saving_ || event.empty())
+        return false;
+    Merge(unsaved_, event);
+    if (const auto failure = Save(unsaved_, complete)) {
+        if (failure->fault) {
+            ReportFault(SettingsNamed(event), *failure->fault);
+        } else {
+            Report(QStringLiteral("%1 cannot be written to %2: %3. The game keeps the values and tries again "
+                                  "at its next save.")
+                       .arg(SettingsNamed(event), QDir::toNativeSeparators(Location()), failure->reason));
+        }
         return false;
     }
     reportedFault_.clear();
+    const std::vector<Value> saved = std::exchange(unsaved_, {});
     if (observer_)
-        observer_(name, value);
+        for (const auto& [name, value] : saved)
+            observer_(name, value);
     return true;
 }
 
-bool SettingsStore::Write(const QString& name, const QVariant& value) {
-    if (!saving_)
-        return false;
-    const SettingsFile::Opened opened = Open();
-    if (!opened.settings) {
-        ReportFault(name, *opened.fault);
-        return false;
-    }
-    return Put(*opened.settings, name, value);
+bool SettingsStore::Write(const std::vector<Value>& values) {
+    return Commit(values);
 }
 
 // Integers and booleans go in as typed integers: an INI file shows them as
-// plain decimals ("7", "1", "0") and a typed store keeps them as numbers.
+// plain decimals ("7", "1", "0") and the registry keeps them as numbers.
+SettingsStore::Value SettingsStore::Integer(const QString& name, std::int32_t value) {
+    return {name, StoredValues::IntegerValue(value)};
+}
+
+SettingsStore::Value SettingsStore::Bool(const QString& name, bool value) {
+    return {name, StoredValues::BooleanValue(value)};
+}
+
+SettingsStore::Value SettingsStore::String(const QString& name, const QString& value) {
+    return {name, StoredValues::TextValue(value)};
+}
+
 bool SettingsStore::WriteRegString(const QString& name, const QString& value) {
-    return Write(name, StoredValues::TextValue(value));
+    return Write({String(name, value)});
 }
 
 bool SettingsStore::WriteRegInteger(const QString& name, std::int32_t value) {
-    return Write(name, StoredValues::IntegerValue(value));
+    return Write({Integer(name, value)});
 }
 
 bool SettingsStore::WriteRegBool(const QString& name, bool value) {
-    return Write(name, StoredValues::BooleanValue(value));
+    return Write({Bool(name, value)});
 }
 
 bool SettingsStore::WriteHighScore(const quinarelle::HighScoreTable& table, int rank) {
-    if (!saving_)
-        return false;
-    std::vector<int> ranks{rank};
-    {
-        const SettingsFile::Opened opened = Open();
-        if (!opened.settings) {
-            ReportFault(PlayerName(rank), *opened.fault);
-            return false;
-        }
-        // Writing only the record's rank would keep a stored table that is
-        // out of order (a hand edit, a value recreated with its default):
-        // that rank may hold another entry than the one the player saw go.
+    auto entry = [&](int r) {
+        return std::vector<Value>{String(PlayerName(r), QString::fromStdString(table.Player[r])),
+                                  Integer(ScoreName(r), table.Score[r])};
+    };
+    // Writing only the record's rank would keep a stored table that is out
+    // of order (a hand edit, a value recreated with its default): that rank
+    // may hold another entry than the one the player saw go.
+    return Commit(entry(rank), [&](const QMap<QString, QVariant>& stored, std::vector<Value>& values) {
         for (int other = 1; other <= quinarelle::HighScoreTable::Ranks; ++other)
-            if (other != rank && !StoredEntryMatches(*opened.settings, table, other))
-                ranks.push_back(other);
-    }
-    for (const int r : ranks) {
-        if (!WriteRegString(PlayerName(r), QString::fromStdString(table.Player[r])) ||
-            !WriteRegInteger(ScoreName(r), table.Score[r]))
-            return false;
-    }
-    return true;
+            if (other != rank && !StoredEntryMatches(stored, table, other))
+                Merge(values, entry(other));
+    });
 }
 
 bool SettingsStore::LoadFailed(const QString& message) {
@@ -155,69 +225,53 @@ bool SettingsStore::LoadFailed(const QString& message) {
     return false;
 }
 
-bool SettingsStore::Commit(QSettings& settings, const std::vector<std::pair<QString, QVariant>>& values) {
-    if (values.empty())
-        return true;
-    for (const auto& [name, value] : values)
-        settings.setValue(name, value);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        return LoadFailed(QStringLiteral("The setting %1 cannot be written to %2: %3.")
-                              .arg(Quoted(values.front().first), QDir::toNativeSeparators(Location()),
-                                   StoredValues::FailureReason(settings.status(), Location(), true)));
-    if (observer_)
-        for (const auto& [name, value] : values)
-            observer_(name, value);
-    return true;
-}
-
 bool SettingsStore::Load(quinarelle::GameSession& session) {
     const QString file = QDir::toNativeSeparators(Location());
-    const SettingsFile::Opened opened = Open();
-    if (!opened.settings)
-        return LoadFailed(QStringLiteral("The settings file %1 cannot be used: %2.").arg(file, opened.fault->reason));
-    QSettings& settings = *opened.settings;
+    const SettingsFile::Read read = ReadStore();
+    if (read.fault)
+        return LoadFailed(QStringLiteral("The settings file %1 cannot be used: %2.").arg(file, read.fault->reason));
+    const QMap<QString, QVariant>& stored = read.contents.values;
 
     // What the load creates or rewrites, saved together at its end.
-    std::vector<std::pair<QString, QVariant>> toWrite;
+    std::vector<Value> toWrite;
 
     auto wrongType = [&](const QString& name, const QString& expected) {
         return LoadFailed(QStringLiteral("The setting %1 in %2 has the wrong type: it should be %3 but holds %4.")
-                              .arg(Quoted(name), file, expected, StoredValues::Describe(settings.value(name))));
+                              .arg(Quoted(name), file, expected, StoredValues::Describe(stored.value(name))));
     };
     auto identification = [&](const QString& name, const QString& value) {
-        const QVariant stored = settings.value(name);
-        if (stored.typeId() != QMetaType::QString || stored.toString() != value)
+        const QVariant held = stored.value(name);
+        if (held.typeId() != QMetaType::QString || held.toString() != value)
             toWrite.emplace_back(name, value);
     };
     auto integer = [&](const QString& name, std::int32_t& variable) {
-        if (!settings.contains(name)) {
-            toWrite.emplace_back(name, StoredValues::IntegerValue(variable));
+        if (!stored.contains(name)) {
+            toWrite.push_back(Integer(name, variable));
             return true;
         }
-        const auto value = StoredValues::ToInteger(settings.value(name));
+        const auto value = StoredValues::ToInteger(stored.value(name));
         if (!value)
             return wrongType(name, QStringLiteral("a whole number from -2147483648 to 2147483647"));
         variable = *value;
         return true;
     };
     auto boolean = [&](const QString& name, bool& variable) {
-        if (!settings.contains(name)) {
-            toWrite.emplace_back(name, StoredValues::BooleanValue(variable));
+        if (!stored.contains(name)) {
+            toWrite.push_back(Bool(name, variable));
             return true;
         }
-        const auto value = StoredValues::ToInteger(settings.value(name));
+        const auto value = StoredValues::ToInteger(stored.value(name));
         if (!value)
             return wrongType(name, QStringLiteral("a whole number (0 for no, any other for yes)"));
         variable = *value != 0;
         return true;
     };
     auto text = [&](const QString& name, std::string& variable) {
-        if (!settings.contains(name)) {
-            toWrite.emplace_back(name, StoredValues::TextValue(QString::fromStdString(variable)));
+        if (!stored.contains(name)) {
+            toWrite.push_back(String(name, QString::fromStdString(variable)));
             return true;
         }
-        const auto value = StoredValues::ToName(settings.value(name));
+        const auto value = StoredValues::ToName(stored.value(name));
         if (!value)
             return wrongType(name, QStringLiteral("text"));
         variable = value->toStdString();
@@ -241,5 +295,15 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
         if (!text(PlayerName(r), table.Player[r]) || !integer(ScoreName(r), table.Score[r]))
             return false;
     }
-    return Commit(settings, toWrite);
+    if (toWrite.empty())
+        return true;
+    if (const auto failure = Save(toWrite, {})) {
+        const QString reason = failure->fault ? failure->fault->reason : failure->reason;
+        return LoadFailed(QStringLiteral("The setting %1 cannot be written to %2: %3.")
+                              .arg(Quoted(toWrite.front().first), file, reason));
+    }
+    if (observer_)
+        for (const auto& [name, value] : toWrite)
+            observer_(name, value);
+    return true;
 }

@@ -8,26 +8,28 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
-class QSettings;
-
 // The game's per-user settings store: organization "Oakhollows",
 // application "Quinarelle" (an INI file under the user's config folder on
-// Linux, the native store elsewhere). It is read once at start-up, in one
-// transaction, and then written value by value, each write a complete
-// open-check-write-sync.
+// Linux, the registry on Windows). It is read once, at start-up; after that
+// each event that changes settings (a counted game, a record, a confirmed
+// Options OK, a counter reset, the start-up's creation of missing values)
+// is saved in one commit: all of its values land, or none.
 //
 // The store never destroys what it cannot read: a file that is malformed,
-// or that saving would change beyond the value written, is reported and
+// or that saving would change beyond the values written, is reported and
 // left exactly as it is; and after a start-up load that failed, nothing is
-// written for the rest of the run.
+// written for the rest of the run. A save that fails leaves the file as it
+// was; the values stay in memory and go with the next save.
 class SettingsStore {
 public:
     using ErrorReporter = std::function<void(const QString& message)>;
     using WriteObserver = std::function<void(const QString& name, const QVariant& value)>;
+    // One value, typed as the store keeps it.
+    using Value = std::pair<QString, QVariant>;
 
     // The user's native store.
     SettingsStore();
@@ -42,21 +44,30 @@ public:
 
     // The read-or-create load: the identification values, then each
     // setting read when present and created with its current value when
-    // missing. Everything it creates or rewrites is saved at its end, at
-    // once; a value that already holds what would be written is left
+    // missing. Everything it creates or rewrites is saved at its end, in
+    // one commit; a value that already holds what would be written is left
     // alone. Stops at the first failure (reported) and returns false; the
     // caller sorts the high-score table only after a complete load.
     bool Load(quinarelle::GameSession& session);
 
-    // One value each; a failure is reported with the store's error text.
+    // The values of one event, saved together with any that earlier saves
+    // could not store; a failure is reported with the store's error text.
     // After a failed load they write nothing and report nothing.
+    bool Write(const std::vector<Value>& values);
+    static Value Integer(const QString& name, std::int32_t value);
+    // Stored as the integer 1 or 0.
+    static Value Bool(const QString& name, bool value);
+    // Stored up to its first NUL.
+    static Value String(const QString& name, const QString& value);
+
+    // One value each, as an event of its own.
     bool WriteRegString(const QString& name, const QString& value);
     bool WriteRegInteger(const QString& name, std::int32_t value);
     bool WriteRegBool(const QString& name, bool value);
 
-    // A new record at `rank` of the table in memory: writes its name and
-    // moves, then every other rank whose stored entry differs from the
-    // table in memory, so the stored table is the one the player saw.
+    // A new record at `rank` of the table in memory: its name and moves,
+    // and every other rank whose stored entry differs from the table in
+    // memory, so the stored table is the one the player saw; one event.
     bool WriteHighScore(const quinarelle::HighScoreTable& table, int rank);
 
     // False after a failed load: the store then writes nothing.
@@ -66,19 +77,25 @@ public:
     QString Location() const;
 
 private:
-    SettingsFile::Opened Open() const;
-    // Sets one value on an open store and syncs it; reports a failure.
-    bool Put(QSettings& settings, const QString& name, const QVariant& value);
-    bool Write(const QString& name, const QVariant& value);
-    // Saves the load's values with one sync.
-    bool Commit(QSettings& settings, const std::vector<std::pair<QString, QVariant>>& values);
+    // Adds values an event owes to what is stored (a record's other ranks).
+    using Completion = std::function<void(const QMap<QString, QVariant>& stored, std::vector<Value>& values)>;
+    struct Failure {
+        std::optional<IniLines::Fault> fault; // the store was refused unchanged
+        QString reason;                       // or saving it failed
+    };
+
+    SettingsFile::Read ReadStore() const;
+    // Saves values over what the store holds, in one commit.
+    std::optional<Failure> Save(std::vector<Value>& values, const Completion& complete) const;
+    bool Commit(const std::vector<Value>& event, const Completion& complete = {});
     bool LoadFailed(const QString& message);
-    void ReportFault(const QString& name, const IniLines::Fault& fault);
+    void ReportFault(const QString& names, const IniLines::Fault& fault);
     void Report(const QString& message) const;
 
     QString iniPath_; // empty: the platform's store is not a file
     ErrorReporter reporter_;
     WriteObserver observer_;
     bool saving_ = true;
-    QString reportedFault_; // the file fault last reported, not repeated
+    std::vector<Value> unsaved_; // values of events whose save failed
+    QString reportedFault_;      // the file fault last reported, not repeated
 };

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cerrno>
 #include <limits>
 
 namespace StoredValues {
@@ -140,6 +141,50 @@ QString FailureReason(QSettings::Status status, const QString& path, bool writin
         return QStringLiteral("the file cannot be written (access denied or the disk is full)");
     }
     return QStringLiteral("the file cannot be read (access denied)");
+}
+
+QString ReadFailureReason(int error, const QString& path) {
+    if (error == EMFILE || error == ENFILE)
+        return QStringLiteral("too many files are open");
+    const QFileInfo file(path);
+    if (file.exists() && !file.isReadable())
+        return QStringLiteral("permission to read it is denied");
+    return QStringLiteral("the file cannot be read");
+}
+
+QString WriteFailureReason(int error, const QString& path, const QString& fallback) {
+    const QFileInfo existing = NearestExisting(QFileInfo(path).absolutePath());
+    const QString shown = QDir::toNativeSeparators(existing.absoluteFilePath());
+    switch (error) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("the disk is full");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("too many files are open");
+    case EFBIG:
+        return QStringLiteral("the file would be larger than the system allows");
+    case EROFS:
+        return QStringLiteral("the folder %1 is on a read-only disk").arg(shown);
+    case ENOTDIR:
+        return QStringLiteral("%1 is not a folder").arg(shown);
+    case EACCES:
+    case EPERM:
+        if (!existing.isDir())
+            return QStringLiteral("%1 is not a folder").arg(shown);
+        return QStringLiteral("the folder %1 cannot be written").arg(shown);
+    default:
+        break;
+    }
+    if (!existing.isDir())
+        return QStringLiteral("%1 is not a folder").arg(shown);
+    if (const QFileInfo file(path); file.exists() && !file.isWritable())
+        return QStringLiteral("the file is read-only");
+    if (!fallback.isEmpty())
+        return QStringLiteral("the file cannot be written (%1)").arg(fallback);
+    return QStringLiteral("the file cannot be written");
 }
 
 } // namespace StoredValues

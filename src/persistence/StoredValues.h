@@ -38,7 +38,16 @@ QString Describe(const QVariant& stored);
 
 // Why the store at path failed, from the store's status and a look at the
 // file system ("it is a folder, not a file", "the folder ... cannot be
-// written", ...).
+// written", ...). For the native store behind QSettings.
 QString FailureReason(QSettings::Status status, const QString& path, bool writing);
+
+// Why the file at path cannot be read, from the error number of the failed
+// call (0 when unknown) and a look at the file system.
+QString ReadFailureReason(int error, const QString& path);
+
+// Why the file at path cannot be written, from the error number of the
+// failed call (0 when unknown) and a look at the file system; otherwise the
+// file device's own error text.
+QString WriteFailureReason(int error, const QString& path, const QString& fallback);
 
 } // namespace StoredValues

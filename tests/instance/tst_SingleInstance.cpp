@@ -1,7 +1,7 @@
 // One copy of the game per account, tried with the game itself: copies
 // started as processes on one private settings folder.
 
-#include "mainwindow/SingleInstance.h"
+#include "instance/SingleInstance.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -9,14 +9,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include <poll.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -112,13 +115,16 @@ private:
     // that tests run side by side never meet.
     QProcess* StartCopy() { return StartCopy(home_.filePath("runtime")); }
     QProcess* StartCopy(const QString& runtimeFolder) {
+        return StartCopyWith([&](QProcessEnvironment& env) { env.insert("XDG_RUNTIME_DIR", runtimeFolder); });
+    }
+    QProcess* StartCopyWith(const std::function<void(QProcessEnvironment&)>& adapt) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home_.path());
         env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
-        env.insert("XDG_RUNTIME_DIR", runtimeFolder);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QT_LOGGING_RULES", "qt.qpa.*=false");
+        adapt(env);
         process->setProcessEnvironment(env);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(QStringLiteral(QUINARELLE_BINARY), {});
@@ -270,6 +276,107 @@ private slots:
         ::unlink(encoded.constData());
         QVERIFY(listening);
         QCOMPARE(reply, QByteArray("no answer"));
+    }
+
+    // Without a runtime folder of the user's own (XDG_RUNTIME_DIR unset and
+    // Qt's stand-in in the temporary folder made by another user, or a link
+    // to such a folder), the lock and the socket go to a private folder
+    // beside the settings, never to "/" or a shared folder: still one copy.
+    void noRuntimeFolderFallsBackToAPrivateOne_data() {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("another user's folder") << false;
+        QTest::newRow("link to another user's folder") << true;
+    }
+
+    void noRuntimeFolderFallsBackToAPrivateOne() {
+        QFETCH(bool, link);
+        if (::geteuid() != 0)
+            QSKIP("making a folder owned by another user needs root");
+        const QString temp = home_.filePath(link ? "tmp-link" : "tmp-shared");
+        const QString shared = home_.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(temp));
+        const passwd* user = ::getpwuid(::geteuid());
+        QVERIFY(user);
+        const QString standIn = temp + "/runtime-" + QString::fromLocal8Bit(user->pw_name);
+        const QString target = link ? shared : standIn;
+        QVERIFY(QDir().mkpath(target));
+        QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0777), 0);
+        if (link)
+            QVERIFY(QFile::link(target, standIn));
+
+        // This process sees what the copies see, to find their socket.
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(temp));
+        auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", runtime);
+            qunsetenv("TMPDIR");
+        });
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
+        const QString own = QFileInfo(ConfigFolder()).canonicalFilePath() + "/.runtime";
+        const QString server = ServerName();
+        QVERIFY2(server.startsWith(own + "/"), qPrintable(server));
+
+        auto environment = [&](QProcessEnvironment& env) {
+            env.remove("XDG_RUNTIME_DIR");
+            env.insert("TMPDIR", temp);
+        };
+        QProcess* first = StartCopyWith(environment);
+        QVERIFY(first->waitForStarted());
+        QVERIFY(AnswersShown(server));
+        QProcess* second = StartCopyWith(environment);
+        QVERIFY(second->waitForFinished(15000));
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
+
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(own).constData(), &info), 0);
+        QVERIFY(S_ISDIR(info.st_mode));
+        QCOMPARE(info.st_mode & 0777, mode_t(0700));
+        QVERIFY(QFile::exists(SingleInstance::LockPath(ConfigFolder())));
+        QVERIFY(SingleInstance::LockPath(ConfigFolder()).startsWith(own + "/"));
+        QVERIFY(QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QVERIFY(QDir("/").entryList({"Quinarelle-*"}, QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty());
+    }
+
+    // The settings folder reached through a link is the same folder: a
+    // copy started on the link finds the running one.
+    void settingsFolderThroughALinkIsOneCopy() {
+        const QString link = home_.filePath("config-link");
+        QVERIFY(QDir().mkpath(home_.filePath("config")));
+        QVERIFY(QFile::link(home_.filePath("config"), link));
+        QProcess* first = StartCopy();
+        QVERIFY(first->waitForStarted());
+        QVERIFY(AnswersShown(ServerName()));
+        QCOMPARE(SingleInstance::ServerName(link + "/Oakhollows"), ServerName());
+
+        QProcess* second = StartCopyWith([&](QProcessEnvironment& env) {
+            env.insert("XDG_RUNTIME_DIR", home_.filePath("runtime"));
+            env.insert("XDG_CONFIG_HOME", link);
+        });
+        QVERIFY(second->waitForFinished(15000));
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    // A flood of idle local connections: the copy serves a few at a time
+    // and closes the rest at once, so its descriptors stay few (its store
+    // can still open its file) and it still answers the next start.
+    void floodOfConnectionsLeavesTheGameAnswering() {
+        QProcess* game = StartCopy();
+        QVERIFY(game->waitForStarted());
+        QVERIFY(AnswersShown(ServerName()));
+        std::vector<std::unique_ptr<RawPeer>> flood;
+        for (int i = 0; i < 1000; ++i) {
+            flood.push_back(std::make_unique<RawPeer>(ServerName()));
+            QVERIFY(flood.back()->IsConnected());
+        }
+        const QString descriptors = QStringLiteral("/proc/%1/fd").arg(game->processId());
+        const int open = int(QDir(descriptors).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+        QVERIFY2(open < 100, qPrintable(QString::number(open)));
+        QCOMPARE(SingleInstance::AskToShow(ServerName(), 10000), QByteArray("shown"));
+        QCOMPARE(game->state(), QProcess::Running);
     }
 
     // A runtime folder so deep that the socket's path does not fit a socket

@@ -8,6 +8,11 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QByteArray kShowRequest = QByteArrayLiteral("show\n");
@@ -16,12 +21,51 @@ QString UserSettingsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Oakhollows");
 }
 
+// The settings folder with every link resolved, so that one folder reached
+// by two paths gives one name. A folder that cannot be made keeps its path.
+QString CanonicalFolder(const QString& settingsFolder) {
+    QDir().mkpath(settingsFolder);
+    const QString canonical = QFileInfo(settingsFolder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir(settingsFolder).absolutePath() : canonical;
+}
+
 // "Quinarelle-" and a digest of the settings folder.
-QString NameFor(const QString& settingsFolder) {
-    const QByteArray digest = QCryptographicHash::hash(QDir(settingsFolder).absolutePath().toUtf8(),
-                                                       QCryptographicHash::Sha1)
-                                  .toHex();
+QString NameFor(const QString& canonicalFolder) {
+    const QByteArray digest =
+        QCryptographicHash::hash(canonicalFolder.toUtf8(), QCryptographicHash::Sha1).toHex();
     return QStringLiteral("Quinarelle-") + QString::fromLatin1(digest.left(16));
+}
+
+#ifndef Q_OS_WIN
+// A folder only this user can enter: a directory (not a link to one) owned
+// by the user, closed to everybody else.
+bool IsPrivateFolder(const QString& folder) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+#endif
+
+// Where the lock and the socket live: the user's runtime folder, which is
+// private, local to the machine and in memory. When the system gives none
+// that is fit (no XDG_RUNTIME_DIR, and Qt's stand-in in the shared
+// temporary folder taken by somebody else), a private folder of the
+// game's own beside the settings; never a shared folder.
+QString RuntimeFolder(const QString& canonicalSettingsFolder) {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+#ifdef Q_OS_WIN
+    Q_UNUSED(canonicalSettingsFolder)
+    return runtime;
+#else
+    if (!runtime.isEmpty()) {
+        const QString canonical = QFileInfo(runtime).canonicalFilePath();
+        if (!canonical.isEmpty() && IsPrivateFolder(canonical))
+            return canonical;
+    }
+    const QString own = canonicalSettingsFolder + QStringLiteral("/.runtime");
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return IsPrivateFolder(own) ? own : QString();
+#endif
 }
 
 } // namespace
@@ -38,22 +82,32 @@ SingleInstance::SingleInstance(const QString& settingsFolder)
 SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::LockPath(const QString& settingsFolder) {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QLatin1Char('/') +
-           NameFor(settingsFolder) + QStringLiteral(".lock");
+    const QString canonical = CanonicalFolder(settingsFolder);
+    const QString folder = RuntimeFolder(canonical);
+    if (folder.isEmpty())
+        return {};
+    return folder + QLatin1Char('/') + NameFor(canonical) + QStringLiteral(".lock");
 }
 
 QString SingleInstance::ServerName(const QString& settingsFolder) {
+    const QString canonical = CanonicalFolder(settingsFolder);
 #ifdef Q_OS_WIN
-    return NameFor(settingsFolder); // a named pipe
+    return NameFor(canonical); // a named pipe
 #else
     // Beside the lock, not in the shared temporary folder: a killed copy's
-    // socket file then stays in the user's private runtime folder.
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QLatin1Char('/') +
-           NameFor(settingsFolder) + QStringLiteral(".socket");
+    // socket file then stays in the user's private folder.
+    const QString folder = RuntimeFolder(canonical);
+    if (folder.isEmpty())
+        return {};
+    return folder + QLatin1Char('/') + NameFor(canonical) + QStringLiteral(".socket");
 #endif
 }
 
 bool SingleInstance::Acquire() {
+    // No private folder for a lock: the game runs unguarded rather than not
+    // at all.
+    if (lock_.fileName().isEmpty())
+        return true;
     QDir().mkpath(QFileInfo(lock_.fileName()).absolutePath());
     if (lock_.tryLock(0)) {
         Listen();

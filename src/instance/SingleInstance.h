@@ -4,11 +4,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <memory>
 
 class LocalRequestServer;
-class QWidget;
 
 // One copy of the game per account. The first copy holds a lock file for
 // as long as it runs and listens on a local socket; a second start finds
@@ -16,10 +16,12 @@ class QWidget;
 // the front, and leaves without touching the store. A lock left by a killed
 // copy is stale (its process is gone) and is taken over.
 //
-// Both belong to one settings folder, so copies on other settings (tests)
-// do not meet. The lock lives in the user's runtime folder, which is
-// private, local to the machine like the socket, and in memory: taking it
-// costs no wait for the disk.
+// Both are named after one settings folder, its links resolved, so copies
+// on other settings (tests) do not meet and one folder reached by two paths
+// is one. They live in the user's runtime folder, which is private, local
+// to the machine like the socket, and in memory: taking the lock costs no
+// wait for the disk. Without a runtime folder fit for them, they live in a
+// private folder beside the settings.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -38,6 +40,7 @@ public:
     // The window to bring to the front when another start asks.
     void SetWindow(QWidget* window) { window_ = window; }
 
+    // Empty when no private folder can be had for them.
     static QString LockPath(const QString& settingsFolder);
     // The local socket's name (its path on Unix).
     static QString ServerName(const QString& settingsFolder);

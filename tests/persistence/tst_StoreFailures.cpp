@@ -1,0 +1,453 @@
+// What the store does when the system gets in its way: a save that fails
+// leaves the file as it was, says why, and goes with the next save; a kill
+// at any moment leaves one whole save; nothing beside the file (a lock
+// path, a huge file) holds the game up.
+
+#include "game/GameSession.h"
+#include "game/HighScoreTable.h"
+#include "persistence/SettingsFile.h"
+#include "persistence/SettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using quinarelle::GameSession;
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteContents(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Permissions do not hold for root: as root, the test acts as an
+// unprivileged user on folders that user owns, for as long as this lives.
+class ActingUser {
+public:
+    explicit ActingUser(const QString& folder) {
+        if (::geteuid() != 0)
+            return;
+        const QByteArray path = QFile::encodeName(folder);
+        if (::chown(path.constData(), kNobody, kNobody) != 0)
+            return;
+        switched_ = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+    }
+    ~ActingUser() {
+        if (switched_) {
+            [[maybe_unused]] const int user = ::seteuid(0);
+            [[maybe_unused]] const int group = ::setegid(0);
+        }
+    }
+    bool Ready() const { return ::geteuid() != 0; }
+
+private:
+    bool switched_ = false;
+};
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+std::vector<SettingsStore::Value> Counters(int all, int win) {
+    return {SettingsStore::Integer("GameAll", all), SettingsStore::Integer("GameWin", win)};
+}
+
+} // namespace
+
+class StoreFailuresTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QStringList errors_;
+    int folders_ = 0;
+
+    QString NewFolder() {
+        const QString folder = dir_.filePath(QStringLiteral("f%1").arg(++folders_));
+        QDir().mkpath(folder);
+        return folder;
+    }
+    void Watch(SettingsStore& store) {
+        store.SetErrorReporter([this](const QString& message) { errors_ << message; });
+    }
+    static SettingsFile::Contents Read(const QString& path) {
+        const SettingsFile::Read read = SettingsFile::ReadIni(path);
+        return read.fault ? SettingsFile::Contents{} : read.contents;
+    }
+    static int Stored(const QString& path, const QString& name) {
+        return Read(path).values.value(name).toInt();
+    }
+
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(dir_.isValid());
+        // An unprivileged user acting in the folders below must reach them.
+        QVERIFY(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ExeGroup | QFile::ExeOther));
+    }
+    void init() { errors_.clear(); }
+
+    // A folder that cannot be written during play, then can again, then a
+    // hand edit that the store refuses: every failed save is reported with
+    // its cause and leaves the file as it was; the first save that works
+    // stores everything the game holds (the record made meanwhile too); the
+    // refused file stays byte for byte as it was edited.
+    void failedWritesThenRecovery() {
+        const QString folder = NewFolder();
+        const QString path = folder + "/Quinarelle.conf";
+        ActingUser user(folder);
+        if (!user.Ready())
+            QSKIP("cannot act as an unprivileged user, so a folder cannot be made read-only");
+        SettingsStore store(path);
+        Watch(store);
+        GameSession session;
+        QVERIFY(store.Load(session));
+        const QByteArray first = Contents(path);
+
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(!store.Write(Counters(1, 1)));
+        session.Scores.Player[1] = "Ann";
+        session.Scores.Score[1] = 9;
+        QVERIFY(!store.WriteHighScore(session.Scores, 1));
+        QVERIFY(!store.Write(Counters(2, 1)));
+        QCOMPARE(errors_.size(), 3);
+        for (const QString& error : errors_) {
+            QVERIFY2(error.contains("the folder " + folder + " cannot be written") &&
+                         error.contains("tries again") && !error.contains("Nothing will be saved") &&
+                         !error.contains("cannot be read"),
+                     qPrintable(error));
+        }
+        QCOMPARE(Contents(path), first);
+        QCOMPARE(Entries(folder), QStringList({"Quinarelle.conf"}));
+
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(store.Write(Counters(5, 4)));
+        QCOMPARE(Stored(path, "GameAll"), 5);
+        QCOMPARE(Stored(path, "GameWin"), 4);
+        QCOMPARE(Read(path).values.value("Player1").toString(), QStringLiteral("Ann"));
+        QCOMPARE(Stored(path, "Score1"), 9);
+        QCOMPARE(Entries(folder), QStringList({"Quinarelle.conf"}));
+
+        const QByteArray edited = QByteArray(Contents(path))
+                                      .replace("GameAll=5", "GameAll=3")
+                                      .replace("Player3=NoName", "Player3=\"Hand edited\"");
+        QVERIFY(WriteContents(path, edited));
+        QVERIFY(!store.Write(Counters(6, 5)));
+        QVERIFY(!store.Write(Counters(7, 5)));
+        QCOMPARE(errors_.size(), 4);
+        QVERIFY2(errors_.last().contains("\"Player3\"") && errors_.last().contains("left as it is") &&
+                     !errors_.last().contains("Nothing will be saved"),
+                 qPrintable(errors_.last()));
+        QCOMPARE(Contents(path), edited);
+
+        // Put right, the next save stores the counters of this run.
+        QVERIFY(WriteContents(path, QByteArray(edited).replace("\"Hand edited\"", "Hand edited")));
+        QVERIFY(store.Write(Counters(8, 6)));
+        QCOMPARE(Stored(path, "GameAll"), 8);
+        QCOMPARE(Stored(path, "GameWin"), 6);
+        QCOMPARE(Read(path).values.value("Player3").toString(), QStringLiteral("Hand edited"));
+    }
+
+    // Each cause the system gives is named in the box; the file is left as
+    // it was, no temporary file stays, and the next save stores the whole
+    // state once the cause is gone.
+    void failureCauses_data() {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("disk full") << "disk full" << "the disk is full";
+        QTest::newRow("no descriptors") << "descriptors" << "too many files are open";
+        QTest::newRow("file size limit") << "size limit" << "larger than the system allows";
+    }
+
+    void failureCauses() {
+        QFETCH(QString, cause);
+        QFETCH(QString, reason);
+        QString folder = NewFolder();
+        bool mounted = false;
+        if (cause == "disk full") {
+            if (::mount("quinarelle-test", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") != 0)
+                QSKIP("no small file system can be mounted here (needs root)");
+            mounted = true;
+        }
+        auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+        });
+        const QString path = folder + "/Quinarelle.conf";
+        SettingsStore store(path);
+        Watch(store);
+        GameSession session;
+        QVERIFY(store.Load(session));
+        QVERIFY(store.Write(Counters(1, 0)));
+        const QByteArray before = Contents(path);
+
+        std::function<void()> undo;
+        if (cause == "disk full") {
+            QFile filler(folder + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+            filler.close();
+            undo = [folder] { QFile::remove(folder + "/filler"); };
+        } else if (cause == "descriptors") {
+            rlimit saved{};
+            QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+            const int lowest = ::open("/dev/null", O_RDONLY);
+            QVERIFY(lowest >= 0);
+            ::close(lowest);
+            rlimit low = saved;
+            low.rlim_cur = rlim_t(lowest);
+            QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+            undo = [saved] { ::setrlimit(RLIMIT_NOFILE, &saved); };
+        } else {
+            rlimit saved{};
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit low = saved;
+            low.rlim_cur = 16;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &low), 0);
+            undo = [saved] { ::setrlimit(RLIMIT_FSIZE, &saved); };
+        }
+        const bool counted = store.Write(Counters(2, 1));
+        session.Scores.Player[2] = "Bo";
+        const bool recorded = store.WriteRegString("Player2", "Bo");
+        undo();
+
+        QVERIFY(!counted);
+        QVERIFY(!recorded);
+        QVERIFY(!errors_.isEmpty());
+        QVERIFY2(errors_[0].contains(reason) && errors_[0].contains("\"GameAll\" and \"GameWin\"") &&
+                     !errors_[0].contains("Nothing will be saved"),
+                 qPrintable(errors_.join('\n')));
+        QCOMPARE(Contents(path), before);
+        QCOMPARE(Entries(folder), QStringList({"Quinarelle.conf"}));
+
+        QVERIFY(store.Write(Counters(3, 1)));
+        QCOMPARE(Stored(path, "GameAll"), 3);
+        QCOMPARE(Stored(path, "GameWin"), 1);
+        QCOMPARE(Read(path).values.value("Player2").toString(), QStringLiteral("Bo"));
+    }
+
+    // Whatever sits at "<settings>.lock" (where QSettings would wait on a
+    // lock), the store neither waits on it nor touches it.
+    void lockPathIsNotUsed_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("dangling link") << "link";
+        QTest::newRow("garbage file") << "garbage";
+    }
+
+    void lockPathIsNotUsed() {
+        QFETCH(QString, kind);
+        const QString folder = NewFolder();
+        const QString path = folder + "/Quinarelle.conf";
+        const QString lock = path + ".lock";
+        const QByteArray native = QFile::encodeName(lock);
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(lock));
+        else if (kind == "link")
+            QVERIFY(QFile::link(folder + "/nowhere", lock));
+        else
+            QVERIFY(WriteContents(lock, "not a lock\n"));
+        struct stat before {};
+        QCOMPARE(::lstat(native.constData(), &before), 0);
+
+        SettingsStore store(path);
+        Watch(store);
+        GameSession session;
+        QVERIFY(store.Load(session));
+        QVERIFY(store.Write(Counters(4, 2)));
+        QVERIFY(store.WriteHighScore(session.Scores, 1));
+        QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+        QCOMPARE(Stored(path, "GameAll"), 4);
+
+        struct stat after {};
+        QCOMPARE(::lstat(native.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        QCOMPARE(Entries(folder).size(), 2);
+    }
+
+    // A file over the size cap is refused without being read, one over the
+    // line cap before any line is parsed; by the load and by a store that
+    // meets it during play; and it is never rewritten.
+    void oversizedFileIsRefused_data() {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("lines"); // 0: as many as fill the size
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("just over") << SettingsFile::kMaxFileSize + 1 << 0 << "too large";
+        QTest::newRow("11 MB") << qint64(11) * 1000 * 1000 << 0 << "too large";
+        QTest::newRow("a line too many") << qint64(8000) << int(SettingsFile::kMaxLines + 1) << "lines, more than";
+    }
+
+    void oversizedFileIsRefused() {
+        QFETCH(qint64, size);
+        QFETCH(int, lines);
+        QFETCH(QString, reason);
+        const QString path = NewFolder() + "/Quinarelle.conf";
+        // Valid settings lines all the way: only the size is wrong.
+        QByteArray text = "[General]\nGameAll=3\n";
+        for (int i = 0; lines ? text.count('\n') < lines : text.size() < size; ++i)
+            text += "Extra" + QByteArray::number(i) + "=value\n";
+        if (!lines) {
+            text.truncate(size - 1);
+            text += '\n';
+        }
+        QVERIFY(WriteContents(path, text));
+
+        GameSession session;
+        SettingsStore store(path);
+        Watch(store);
+        QVERIFY(!store.Load(session));
+        QCOMPARE(errors_.size(), 1);
+        QVERIFY2(errors_[0].contains(reason) && errors_[0].contains(path), qPrintable(errors_[0]));
+        QCOMPARE(session.GameAll, 0);
+
+        SettingsStore playing(path);
+        Watch(playing);
+        QVERIFY(!playing.Write(Counters(1, 1)));
+        QCOMPARE(errors_.size(), 2);
+        QVERIFY2(errors_[1].contains(reason) && errors_[1].contains("left as it is"), qPrintable(errors_[1]));
+        QCOMPARE(Contents(path), text);
+    }
+
+    // Killed at any moment of a save, the file holds the state before or
+    // after that save, never a part of one: a copy of the game saves one
+    // kind of event over and over, each time with other values, and is
+    // killed at random moments; what the file holds then must satisfy the
+    // event's own rule (both counters of one game, the three choices of
+    // one OK, the five ranks of one table, all values of a start).
+    void killDuringSaves_data() {
+        QTest::addColumn<QString>("event");
+        QTest::newRow("counted game") << "game";
+        QTest::newRow("counter reset") << "reset";
+        QTest::newRow("options OK") << "options";
+        QTest::newRow("record with the table") << "record";
+        QTest::newRow("start-up creation") << "start";
+    }
+
+    void killDuringSaves() {
+        QFETCH(QString, event);
+        const QString folder = NewFolder();
+        const QString path = folder + "/Quinarelle.conf";
+        const QString partial = folder + "/partial";
+        {
+            GameSession session;
+            SettingsStore store(path);
+            Watch(store);
+            QVERIFY(store.Load(session));
+            // A start-up finds the counters and the table gone.
+            QByteArray text = Contents(path);
+            for (const char* name : {"GameAll", "GameWin", "Player4", "Score4", "Player5", "Score5"})
+                text.replace(QByteArray(name) + '=' + Read(path).texts.value(name) + '\n', "");
+            QVERIFY(WriteContents(partial, text));
+        }
+        QRandomGenerator random(20261216);
+        int kills = 0;
+        for (int round = 0; round < 40; ++round) {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                SettingsStore store(path);
+                store.SetErrorReporter([](const QString&) { ::_exit(3); });
+                GameSession session;
+                if (event != "start" && !store.Load(session))
+                    ::_exit(2);
+                for (int i = 1;; ++i) {
+                    bool saved = true;
+                    if (event == "game") {
+                        saved = store.Write(Counters(i, i));
+                    } else if (event == "reset") {
+                        saved = store.Write(i % 2 ? Counters(i, i) : Counters(0, 0));
+                    } else if (event == "options") {
+                        saved = store.Write({SettingsStore::Integer("NField", i), SettingsStore::Integer("NPair", i),
+                                             SettingsStore::Bool("HumanFirst", i % 2)});
+                    } else if (event == "record") {
+                        for (int r = 1; r <= 5; ++r) {
+                            session.Scores.Player[r] = "N" + std::to_string(i);
+                            session.Scores.Score[r] = i * 10 + r;
+                        }
+                        saved = store.WriteHighScore(session.Scores, 1 + i % 5);
+                    } else {
+                        // The partial file put in place in one rename, then
+                        // a start that completes it.
+                        QFile::remove(path + ".new");
+                        saved = QFile::copy(partial, path + ".new") &&
+                                ::rename(QFile::encodeName(path + ".new").constData(),
+                                         QFile::encodeName(path).constData()) == 0;
+                        GameSession fresh;
+                        SettingsStore starting(path);
+                        starting.SetErrorReporter([](const QString&) { ::_exit(3); });
+                        saved = saved && starting.Load(fresh);
+                    }
+                    if (!saved)
+                        ::_exit(4);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(2000 + random.bounded(20000)));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY2(WIFSIGNALED(status), qPrintable(QStringLiteral("the saving copy stopped by itself: %1")
+                                                         .arg(WEXITSTATUS(status))));
+            ++kills;
+
+            const SettingsFile::Read read = SettingsFile::ReadIni(path);
+            QVERIFY2(!read.fault, qPrintable(read.fault ? read.fault->reason : QString()));
+            const auto& values = read.contents.values;
+            auto value = [&](const QString& name) { return values.value(name).toInt(); };
+            if (event == "game" || event == "reset") {
+                QCOMPARE(value("GameAll"), value("GameWin"));
+            } else if (event == "options") {
+                QCOMPARE(value("NField"), value("NPair"));
+                QCOMPARE(value("HumanFirst"), value("NField") % 2);
+            } else if (event == "record") {
+                const QString name = values.value("Player1").toString();
+                for (int r = 1; r <= 5; ++r) {
+                    QCOMPARE(values.value(QStringLiteral("Player%1").arg(r)).toString(), name);
+                    if (name != "NoName")
+                        QCOMPARE(value(QStringLiteral("Score%1").arg(r)), name.mid(1).toInt() * 10 + r);
+                }
+            } else {
+                const bool complete = values.contains("GameAll");
+                for (const char* name : {"GameWin", "Player4", "Score4", "Player5", "Score5"})
+                    QCOMPARE(values.contains(name), complete);
+                QCOMPARE(values.size(), complete ? 18 : 12);
+            }
+        }
+        QCOMPARE(kills, 40);
+    }
+};
+
+QTEST_GUILESS_MAIN(StoreFailuresTest)
+#include "tst_StoreFailures.moc"
