@@ -19,7 +19,7 @@ class SwaySession {
 public:
     // The output's size and its solid background, which a grab shows
     // wherever no window covers it.
-    static constexpr QSize kOutputSize{1600, 1000};
+    static constexpr QSize kOutputSize{1600, 1200};
     static constexpr QRgb kBackground = 0xffb03080;
 
     // Why the session cannot run here (a missing program or plugin), or

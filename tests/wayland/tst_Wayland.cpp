@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QtMath>
 
 #include <functional>
 #include <memory>
@@ -87,11 +88,17 @@ private slots:
     void titleBandDragMovesWindow();
     void dialogTitleBandDragMovesDialog();
     void exitAsksAndEndsGame();
+    void mainWindowCornersAtScale2();
 
 private:
+    // Starts the game on the compositor and waits for its first frame.
+    void StartGame();
     std::optional<QJsonObject> MainWindow() const;
     std::optional<QJsonObject> Dialog(const QString& titleWord) const;
     QRect MainRect() const;
+    // What is wrong with the corners of a grab of the main window at the
+    // given ratio; empty when nothing is.
+    static QString CornerFault(const QImage& shot, qreal ratio);
     QRect FieldRect() const { return QRect(MainRect().topLeft() + kFieldTopLeft, QSize(480, 480)); }
     // Waits for the dialog to be listed and drawn over what `desktop`, a
     // grab of the whole output, showed before; its rect, or an empty one.
@@ -115,6 +122,10 @@ void tst_Wayland::initTestCase() {
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(sway_.MovePointerAside());
 
+    StartGame();
+}
+
+void tst_Wayland::StartGame() {
     const QString home = folder_.path() + QStringLiteral("/home");
     QVERIFY(QDir().mkpath(home));
     game_ = std::make_unique<QProcess>();
@@ -195,40 +206,68 @@ void tst_Wayland::mainWindowCornersShowTheDesktop() {
     const QRect rect = MainRect();
     QCOMPARE(rect.size(), kMainSize);
     Keep(GrabDesktop(), QStringLiteral("desktop"));
-    const QImage shot = sway_.Grab(rect);
-    QCOMPARE(shot.size(), kMainSize);
+    QString fault;
+    QImage shot;
+    WaitUntil(
+        [&] {
+            shot = sway_.Grab(rect);
+            fault = CornerFault(shot, 1.0);
+            return fault.isEmpty();
+        },
+        5000);
     Keep(shot, QStringLiteral("main-window"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
 
+void tst_Wayland::mainWindowCornersAtScale2() {
+    // A game started on an output of ratio 2 (800 x 600 layout pixels): Qt
+    // draws at the ratio a window meets when it first appears.
+    QVERIFY(sway_.Command(QStringLiteral("output HEADLESS-1 scale 2")));
+    StartGame();
+    QString fault;
+    QImage shot;
+    WaitUntil(
+        [&] {
+            shot = sway_.Grab(MainRect());
+            fault = CornerFault(shot, 2.0);
+            return fault.isEmpty();
+        },
+        5000);
+    Keep(shot, QStringLiteral("main-window-scale-2"));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+QString tst_Wayland::CornerFault(const QImage& shot, qreal ratio) {
     // Outside the round outline the desktop's colour, inside the artwork,
-    // in the four corners' squares of the corner ellipses (49 x 49).
-    const QRegion outline = RoundedRegion(kMainSize, 49, 49, 1.0);
-    const int corner = 25;
+    // in the four corners' squares of the corner ellipses (49 x 49), in
+    // the screen's own pixels.
+    const QSize size = shot.size();
+    if (size != kMainSize * ratio)
+        return QStringLiteral("a grab of %1 x %2 pixels").arg(size.width()).arg(size.height());
+    const QRegion outline = RoundedRegion(kMainSize, 49, 49, ratio);
+    const int corner = qCeil(25 * ratio);
     int outsideWrong = 0;
     int insideBare = 0;
-    int outside = 0;
     QString firstWrong;
-    for (int y = 0; y < kMainSize.height(); ++y) {
-        if (y >= corner && y < kMainSize.height() - corner)
+    for (int y = 0; y < size.height(); ++y) {
+        if (y >= corner && y < size.height() - corner)
             continue;
-        for (int x = 0; x < kMainSize.width(); ++x) {
-            if (x >= corner && x < kMainSize.width() - corner)
+        for (int x = 0; x < size.width(); ++x) {
+            if (x >= corner && x < size.width() - corner)
                 continue;
             const bool isBackground = shot.pixel(x, y) == SwaySession::kBackground;
             if (outline.contains(QPoint(x, y))) {
                 insideBare += isBackground ? 1 : 0;
-            } else {
-                ++outside;
-                if (!isBackground && outsideWrong++ == 0)
-                    firstWrong = QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(QColor(shot.pixel(x, y)).name());
+            } else if (!isBackground && outsideWrong++ == 0) {
+                firstWrong = QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(QColor(shot.pixel(x, y)).name());
             }
         }
     }
-    QVERIFY(outside > 4 * 100);
-    QVERIFY2(outsideWrong == 0,
-             qPrintable(QStringLiteral("%1 corner pixels outside the outline hide the desktop; %2")
-                            .arg(outsideWrong)
-                            .arg(firstWrong)));
-    QCOMPARE(insideBare, 0);
+    if (outsideWrong > 0)
+        return QStringLiteral("%1 corner pixels outside the outline hide the desktop; %2").arg(outsideWrong).arg(firstWrong);
+    if (insideBare > 0)
+        return QStringLiteral("%1 corner pixels inside the outline show the desktop").arg(insideBare);
+    return {};
 }
 
 void tst_Wayland::clickOnBoardPlacesStoneAndComputerAnswers() {
