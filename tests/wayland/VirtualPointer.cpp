@@ -33,7 +33,7 @@ namespace {
 const wl_interface* kNoTypes[] = {nullptr, nullptr, nullptr, nullptr, nullptr};
 
 // The device's requests, in the order that gives their opcodes.
-enum PointerRequest : uint32_t { kMotion = 0, kMotionAbsolute = 1, kButton = 2, kFrame = 4 };
+enum PointerRequest : uint32_t { kMotion = 0, kMotionAbsolute = 1, kButton = 2, kFrame = 4, kDestroy = 8 };
 const wl_message kPointerRequests[] = {
     {"motion", "uff", kNoTypes},
     {"motion_absolute", "uuuuu", kNoTypes},
@@ -146,6 +146,12 @@ int main(int argc, char* argv[]) {
         std::printf(known ? "ok\n" : "unknown\n");
         std::fflush(stdout);
     }
+    wl_proxy_marshal(pointer, kDestroy);
+    wl_proxy_destroy(pointer);
+    wl_proxy_destroy(globals.manager);
+    wl_seat_destroy(globals.seat);
+    wl_registry_destroy(registry);
+    wl_display_roundtrip(display);
     wl_display_disconnect(display);
     return 0;
 }

@@ -224,6 +224,8 @@ void tst_Wayland::mainWindowCornersAtScale2() {
     // draws at the ratio a window meets when it first appears.
     QVERIFY(sway_.Command(QStringLiteral("output HEADLESS-1 scale 2")));
     StartGame();
+    if (QTest::currentTestFailed())
+        return;
     QString fault;
     QImage shot;
     WaitUntil(
