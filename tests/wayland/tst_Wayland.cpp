@@ -104,6 +104,11 @@ private:
     // grab of the whole output, showed before; its rect, or an empty one.
     QRect WaitForDialog(const QString& titleWord, const QImage& desktop);
     QImage GrabDesktop() const { return sway_.Grab(QRect(QPoint(0, 0), SwaySession::kOutputSize)); }
+    // With the button held on a window's title band: nudges the pointer a
+    // pixel to the right at a time until the compositor moves the window
+    // (`rectOf` tells where it is; it was at `start`). The window's place
+    // then, or nothing when the compositor did not take the move in 5 s.
+    std::optional<QPoint> WaitForCompositorMove(const std::function<QRect()>& rectOf, QPoint start);
     // Saves a grab where QUINARELLE_WAYLAND_SHOTS names a folder.
     void Keep(const QImage& image, const QString& name) const;
 
@@ -194,6 +199,21 @@ QRect tst_Wayland::WaitForDialog(const QString& titleWord, const QImage& desktop
         },
         10000);
     return shown ? rect : QRect();
+}
+
+std::optional<QPoint> tst_Wayland::WaitForCompositorMove(const std::function<QRect()>& rectOf, QPoint start) {
+    QPoint at = start;
+    const bool taken = WaitUntil(
+        [&] {
+            if (!sway_.MovePointerBy(QPoint(1, 0)))
+                return false;
+            QThread::msleep(50);
+            const QRect rect = rectOf();
+            at = rect.topLeft();
+            return !rect.isEmpty() && at != start;
+        },
+        5000);
+    return taken ? std::optional<QPoint>(at) : std::nullopt;
 }
 
 void tst_Wayland::Keep(const QImage& image, const QString& name) const {
@@ -384,9 +404,13 @@ void tst_Wayland::titleBandDragMovesWindow() {
     QVERIFY(sway_.MovePointerTo(before.topLeft() + QPoint(300, 12)));
     QVERIFY(sway_.Press());
     // A slow drag lets the game hand the press to the compositor before the
-    // pointer moves; a quick one moves at once.
-    if (!quick)
-        QThread::msleep(300);
+    // pointer moves on; a quick one moves at once.
+    QPoint start = before.topLeft();
+    if (!quick) {
+        const auto taken = WaitForCompositorMove([this] { return MainRect(); }, start);
+        QVERIFY2(taken, "the compositor did not take the move");
+        start = *taken;
+    }
     for (int i = 0; i < steps; ++i) {
         QVERIFY(sway_.MovePointerBy(step));
         QThread::msleep(20);
@@ -399,10 +423,10 @@ void tst_Wayland::titleBandDragMovesWindow() {
         WaitUntil(
             [&] {
                 after = MainRect();
-                return after.topLeft() == before.topLeft() + delta;
+                return after.topLeft() == start + delta;
             },
             5000);
-        QCOMPARE(after.topLeft(), before.topLeft() + delta);
+        QCOMPARE(after.topLeft(), start + delta);
         return;
     }
     // The compositor moves the window from the moment the game's request
@@ -424,7 +448,12 @@ void tst_Wayland::dialogTitleBandDragMovesDialog() {
     const QPoint delta(90, 60);
     QVERIFY(sway_.MovePointerTo(before.topLeft() + QPoint(100, 10)));
     QVERIFY(sway_.Press());
-    QThread::msleep(300);
+    const auto aboutRect = [this] {
+        const auto dialog = Dialog(QStringLiteral("About"));
+        return dialog ? RectOf(*dialog) : QRect();
+    };
+    const auto start = WaitForCompositorMove(aboutRect, before.topLeft());
+    QVERIFY2(start, "the compositor did not take the move");
     for (int i = 0; i < 6; ++i) {
         QVERIFY(sway_.MovePointerBy(delta / 6));
         QThread::msleep(20);
@@ -434,13 +463,12 @@ void tst_Wayland::dialogTitleBandDragMovesDialog() {
     QRect after;
     WaitUntil(
         [&] {
-            const auto dialog = Dialog(QStringLiteral("About"));
-            after = dialog ? RectOf(*dialog) : QRect();
-            return after.topLeft() == before.topLeft() + delta;
+            after = aboutRect();
+            return after.topLeft() == *start + delta;
         },
         5000);
     Keep(GrabDesktop(), QStringLiteral("desktop-after-dialog-drag"));
-    QCOMPARE(after.topLeft(), before.topLeft() + delta);
+    QCOMPARE(after.topLeft(), *start + delta);
     QVERIFY(sway_.Click(after.topLeft() + DialogButton({232, 164})));
     QVERIFY2(WaitUntil([&] { return !Dialog(QStringLiteral("About")); }, 10000), "the dialog did not close");
 }
