@@ -2,6 +2,7 @@
 # Sets up, builds and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-packages.sh sway swaybg grim qt6-wayland libwayland-dev  # tst_wayland
 scripts/setup.sh build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 1200)
 

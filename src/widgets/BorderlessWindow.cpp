@@ -1,6 +1,7 @@
 #include "BorderlessWindow.h"
 
 #include "NativeShape.h"
+#include "OutlineCutout.h"
 #include "RoundedShape.h"
 
 #include <QApplication>
@@ -133,6 +134,11 @@ void MakeFrameless(QWidget* window) {
 
 void SetRoundedShape(QWidget* window, int ellipseWidth, int ellipseHeight) {
     window->setMask(RoundedRegion(window->size(), ellipseWidth, ellipseHeight, 1.0));
+    // A Wayland compositor takes the mask only as the window's input region
+    // and shows the whole buffer: outside the outline the buffer must be
+    // transparent for the desktop to show there.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        InstallOutlineCutout(window, ellipseWidth, ellipseHeight);
     new DeviceShapeKeeper(window, ellipseWidth, ellipseHeight);
 }
 
