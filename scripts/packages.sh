@@ -1,0 +1,15 @@
+# The Debian 12 packages the scripts install, one list per use; sourced by
+# the scripts (scripts/install-packages.sh installs what is missing).
+
+# What builds the game and what it runs with: scripts/play.sh.
+GAME_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libx11-dev libxext-dev fonts-liberation)
+
+# The Debian package: scripts/package-deb.sh (dpkg-shlibdeps is in dpkg-dev).
+DEB_PACKAGES=(dpkg-dev file)
+
+# Everything else the test command builds and runs: the compiler cache, the
+# benchmarks, the Windows engine (its cross compiler, and wine to run its
+# tests), and the package's checks (lintian; the game started from the
+# package on a private X server, found, grabbed and clicked).
+TEST_PACKAGES=(ccache libbenchmark-dev g++-mingw-w64-x86-64-posix wine64
+               lintian xvfb xdotool imagemagick)
