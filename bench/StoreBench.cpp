@@ -1,7 +1,9 @@
 // The settings store's cost: loading and checking a file (the usual one, the
-// largest the game writes, and one filled up to the size cap with values
-// the game does not use), and saving one counted game; each next to
-// QSettings doing the same on the same file.
+// largest the game writes, and one filled up to both caps with values the
+// game does not use), refusing an 11 MB file, and saving one counted game;
+// each next to QSettings doing the same on the same file (QSettings keeps a
+// parsed file in a cache of its own between objects, which its load
+// figures include).
 //   <build>/bench/quinarelle-store-bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include "game/GameSession.h"
 #include "persistence/SettingsFile.h"
@@ -70,6 +72,29 @@ QString CapFile() {
     return path;
 }
 
+// Valid lines up to 11 MB: refused by its size alone.
+QString OversizedFile() {
+    static const QString path = [] {
+        const QString file = Folder().filePath("oversized.conf");
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write("[General]\n");
+        for (int i = 0; out.size() < 11 * 1000 * 1000; ++i)
+            out.write("Extra" + QByteArray::number(i) + "=value\n");
+        return file;
+    }();
+    return path;
+}
+
+void BM_RefuseOversized(benchmark::State& state) {
+    for (auto _ : state) {
+        quinarelle::GameSession session;
+        SettingsStore store(OversizedFile());
+        store.SetErrorReporter([](const QString&) {});
+        benchmark::DoNotOptimize(store.Load(session));
+    }
+}
+
 void Load(benchmark::State& state, const QString& path) {
     for (auto _ : state) {
         quinarelle::GameSession session;
@@ -127,6 +152,7 @@ BENCHMARK(BM_LoadLargest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadLargestQSettings)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadCapQSettings)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefuseOversized)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveGameQSettings)->Unit(benchmark::kMicrosecond);
 

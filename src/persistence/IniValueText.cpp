@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <string>
+
 namespace {
 
 bool IsHexDigit(char16_t ch) {
@@ -24,26 +26,30 @@ QString Marked(const QString& text) {
 // part of the escape; double quotes around the whole when it holds ';',
 // ',' or '=' or starts or ends with a blank.
 void AppendEscaped(const QString& text, QByteArray& out) {
-    const qsizetype start = out.size();
-    out.reserve(start + text.size() + 2);
+    // Built in a plain buffer: appending to a QByteArray piece by piece
+    // costs more than the escaping itself on a long name.
+    std::string buffer;
+    buffer.reserve(size_t(text.size()) * 2 + 2);
     bool needsQuotes = false;
     bool escapeNextIfHex = false;
     // Characters written as they are go out together, encoded at once, so
     // that surrogate pairs stay whole.
     qsizetype plainFrom = 0;
     auto flushPlain = [&](qsizetype upTo) {
-        if (upTo > plainFrom)
-            out += QStringView(text).sliced(plainFrom, upTo - plainFrom).toUtf8();
+        if (upTo > plainFrom) {
+            const QByteArray utf8 = QStringView(text).sliced(plainFrom, upTo - plainFrom).toUtf8();
+            buffer.append(utf8.constData(), size_t(utf8.size()));
+        }
         plainFrom = upTo + 1;
     };
     auto appendHex = [&](char16_t ch) {
         static constexpr char kDigits[] = "0123456789abcdef";
-        out += "\\x";
+        buffer += "\\x";
         bool started = false;
         for (int shift = 12; shift >= 0; shift -= 4) {
             const int digit = (ch >> shift) & 0xF;
             if (digit != 0 || started || shift == 0) {
-                out += kDigits[digit];
+                buffer += kDigits[digit];
                 started = true;
             }
         }
@@ -62,18 +68,18 @@ void AppendEscaped(const QString& text, QByteArray& out) {
             continue;
         flushPlain(i);
         switch (ch) {
-        case u'\0': out += "\\0"; escapeNextIfHex = true; break;
-        case u'\a': out += "\\a"; break;
-        case u'\b': out += "\\b"; break;
-        case u'\f': out += "\\f"; break;
-        case u'\n': out += "\\n"; break;
-        case u'\r': out += "\\r"; break;
-        case u'\t': out += "\\t"; break;
-        case u'\v': out += "\\v"; break;
+        case u'\0': buffer += "\\0"; escapeNextIfHex = true; break;
+        case u'\a': buffer += "\\a"; break;
+        case u'\b': buffer += "\\b"; break;
+        case u'\f': buffer += "\\f"; break;
+        case u'\n': buffer += "\\n"; break;
+        case u'\r': buffer += "\\r"; break;
+        case u'\t': buffer += "\\t"; break;
+        case u'\v': buffer += "\\v"; break;
         case u'"':
         case u'\\':
-            out += '\\';
-            out += static_cast<char>(ch);
+            buffer += '\\';
+            buffer += static_cast<char>(ch);
             break;
         default: // the other control characters
             appendHex(ch);
@@ -81,11 +87,12 @@ void AppendEscaped(const QString& text, QByteArray& out) {
         }
     }
     flushPlain(text.size());
-    if (needsQuotes ||
-        (start < out.size() && (out.at(start) == ' ' || out.at(out.size() - 1) == ' '))) {
-        out.insert(start, '"');
+    const bool quoted = needsQuotes || (!buffer.empty() && (buffer.front() == ' ' || buffer.back() == ' '));
+    if (quoted)
         out += '"';
-    }
+    out.append(buffer.data(), qsizetype(buffer.size()));
+    if (quoted)
+        out += '"';
 }
 
 } // namespace
@@ -170,6 +177,7 @@ struct Unescaped {
 
 Unescaped Unescape(const QByteArray& in) {
     Unescaped out;
+    out.text.reserve(in.size());
     const qsizetype size = in.size();
     qsizetype i = 0;
     bool inQuotes = false;

@@ -1,3 +1,4 @@
+#include "ActingUser.h"
 #include "game/GameSession.h"
 #include "game/HighScoreTable.h"
 #include "persistence/SettingsStore.h"
@@ -13,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include <fcntl.h>
@@ -107,6 +109,9 @@ private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(dir_.isValid());
+        // An unprivileged user acting in a folder below must reach it.
+        QVERIFY(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ExeGroup | QFile::ExeOther));
     }
 
     void init() {
@@ -483,6 +488,7 @@ private slots:
         QFETCH(QString, failsAt);
         QFETCH(int, writerReports);
         QString path;
+        std::unique_ptr<ActingUser> user;
         if (kind == "folder") {
             path = dir_.filePath("a-folder.ini");
             QVERIFY(QDir().mkpath(path));
@@ -493,10 +499,11 @@ private slots:
             f.close();
             path = file + "/settings.ini";
         } else {
-            if (geteuid() == 0)
-                QSKIP("permissions do not hold for root");
             const QString folder = dir_.filePath("read-only");
             QVERIFY(QDir().mkpath(folder));
+            user = std::make_unique<ActingUser>(folder);
+            if (!user->Ready())
+                QSKIP("cannot act as an unprivileged user, so a folder cannot be made read-only");
             QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
             path = folder + "/settings.ini";
         }

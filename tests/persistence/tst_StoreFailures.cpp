@@ -3,6 +3,7 @@
 // at any moment leaves one whole save; nothing beside the file (a lock
 // path, a huge file) holds the game up.
 
+#include "ActingUser.h"
 #include "game/GameSession.h"
 #include "game/HighScoreTable.h"
 #include "persistence/SettingsFile.h"
@@ -32,8 +33,6 @@ using quinarelle::GameSession;
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
-
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -43,30 +42,6 @@ bool WriteContents(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
-
-// Permissions do not hold for root: as root, the test acts as an
-// unprivileged user on folders that user owns, for as long as this lives.
-class ActingUser {
-public:
-    explicit ActingUser(const QString& folder) {
-        if (::geteuid() != 0)
-            return;
-        const QByteArray path = QFile::encodeName(folder);
-        if (::chown(path.constData(), kNobody, kNobody) != 0)
-            return;
-        switched_ = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
-    }
-    ~ActingUser() {
-        if (switched_) {
-            [[maybe_unused]] const int user = ::seteuid(0);
-            [[maybe_unused]] const int group = ::setegid(0);
-        }
-    }
-    bool Ready() const { return ::geteuid() != 0; }
-
-private:
-    bool switched_ = false;
-};
 
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
