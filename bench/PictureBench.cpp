@@ -1,13 +1,13 @@
-// The cost of the pictures at start, side by side with the way they were
-// loaded before: every picture of all six windows (41) read through Qt's
-// image reader from zlib/zstd-compressed resources, and a window icon that
-// decoded all eight stored sizes. Now only the ten pictures of the main
-// window's first frame are read, from uncompressed resources: at 1x painted
-// in place from the stored form, at other ratios decoded.
+// The cost of the pictures at start, each next to a reference: the ten
+// pictures of the main window's first frame as the game reads them (at 1x
+// painted in place from the stored form, at other ratios decoded from
+// compressed PNG), against every picture of all six windows (41) read
+// through Qt's image reader from zlib/zstd-compressed BMP resources; the
+// window icon against one that decodes all eight stored sizes.
 //   QT_QPA_PLATFORM=offscreen <build>/bench/quinarelle-picture-bench
 #include "app/WindowIcon.h"
 #include "widgets/PictureControl.h"
-#include "pictures/ResourceBitmap.h"
+#include "pictures/PictureStore.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -53,34 +53,32 @@ QStringList EveryWindowPicture() {
     return names;
 }
 
-void BM_PicturesBefore(benchmark::State& state) {
+void BM_EveryWindowPictureCompressedBmp(benchmark::State& state) {
     const QStringList names = EveryWindowPicture();
     for (auto _ : state) {
         // Loading by file name keeps the pixmaps in Qt's cache: a fresh
-        // start had none of them.
+        // start has none of them.
         QPixmapCache::clear();
         for (const QString& name : names)
             benchmark::DoNotOptimize(QPixmap(QStringLiteral(":/compressed/bitmaps/%1.bmp").arg(name), "BMP"));
     }
     state.counters["pictures"] = double(names.size());
 }
-BENCHMARK(BM_PicturesBefore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryWindowPictureCompressedBmp)->Unit(benchmark::kMillisecond);
 
-void BM_PicturesNow(benchmark::State& state) {
-    const qreal ratio = state.range(0) / 2.0;
-    for (auto _ : state) {
-        ForgetDecodedBitmaps();
+void BM_FirstFramePictures(benchmark::State& state) {
+    const int scale = int(state.range(0));
+    for (auto _ : state)
         for (const QString& name : kFirstFrame)
-            benchmark::DoNotOptimize(BitmapForRatio(name, ratio));
-    }
+            benchmark::DoNotOptimize(DecodePicture(name, scale));
     state.counters["pictures"] = double(kFirstFrame.size());
 }
-// The argument is twice the ratio: 1x, 1.5x, 2x.
-BENCHMARK(BM_PicturesNow)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+// The variant decoded at each scale (1x as a copy of the stored form).
+BENCHMARK(BM_FirstFramePictures)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// A picture control as it painted at 1x before: on its first paint the 24-bit
-// BMP (rows bottom-up) was turned into a 32-bit image pixel by pixel, kept as
-// a pixmap, and drawn from that copy.
+// The reference for painting at 1x: a control that on its first paint turns
+// the 24-bit BMP (rows bottom-up) into a 32-bit image pixel by pixel, keeps
+// it as a pixmap, and draws from that copy.
 class DecodingPictureControl : public QWidget {
 public:
     explicit DecodingPictureControl(const QString& name) : name_(name) {
@@ -109,7 +107,7 @@ private:
             for (int x = 0; x < width; ++x, in += 3)
                 out[x] = qRgb(in[2], in[1], in[0]);
         }
-        // The file's pages were let go once decoded.
+        // The file's pages are let go once decoded.
         const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
         const quintptr begin = (quintptr(data) + page - 1) / page * page;
         const quintptr end = (quintptr(data) + quintptr(resource.size())) / page * page;
@@ -153,11 +151,11 @@ void BM_FirstFramePaintDecoded(benchmark::State& state) {
     std::vector<std::unique_ptr<DecodingPictureControl>> controls;
     for (const QString& name : kFirstFrame) {
         controls.push_back(std::make_unique<DecodingPictureControl>(name));
-        controls.back()->resize(BitmapSize(name));
+        controls.back()->resize(PictureSize(name));
     }
     QImage canvas(751, 600, QImage::Format_RGB32);
     for (auto _ : state) {
-        // A fresh start had none of the copies and none of the data mapped.
+        // A fresh start has none of the copies and none of the data mapped.
         state.PauseTiming();
         for (const auto& control : controls)
             control->forget();
@@ -171,7 +169,7 @@ BENCHMARK(BM_FirstFramePaintDecoded)->Unit(benchmark::kMillisecond);
 void BM_FirstFramePaintInPlace(benchmark::State& state) {
     std::vector<std::unique_ptr<PictureControl>> controls;
     for (const QString& name : kFirstFrame) {
-        controls.push_back(std::make_unique<PictureControl>(nullptr, QString(), QRect(QPoint(), BitmapSize(name))));
+        controls.push_back(std::make_unique<PictureControl>(nullptr, QString(), QRect(QPoint(), PictureSize(name))));
         controls.back()->setPicture(name);
     }
     QImage canvas(751, 600, QImage::Format_RGB32);
@@ -185,7 +183,7 @@ void BM_FirstFramePaintInPlace(benchmark::State& state) {
 BENCHMARK(BM_FirstFramePaintInPlace)->Unit(benchmark::kMillisecond);
 
 // The window system asks the icon for each size it offers.
-void BM_WindowIconBefore(benchmark::State& state) {
+void BM_WindowIconEverySize(benchmark::State& state) {
     for (auto _ : state) {
         QIcon icon;
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
@@ -194,16 +192,16 @@ void BM_WindowIconBefore(benchmark::State& state) {
             benchmark::DoNotOptimize(icon.pixmap(size));
     }
 }
-BENCHMARK(BM_WindowIconBefore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowIconEverySize)->Unit(benchmark::kMicrosecond);
 
-void BM_WindowIconNow(benchmark::State& state) {
+void BM_WindowIcon(benchmark::State& state) {
     for (auto _ : state) {
         const QIcon icon = WindowIcon();
         for (const QSize& size : icon.availableSizes())
             benchmark::DoNotOptimize(icon.pixmap(size));
     }
 }
-BENCHMARK(BM_WindowIconNow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowIcon)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

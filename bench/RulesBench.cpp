@@ -1,5 +1,5 @@
 // Timings of the rules engine, each taken for the compiled form (what the
-// game and the console engine run) and for the plain scanner it replaced,
+// game and the console engine run) and for the plain scanner it is checked against,
 // side by side in one run: the computer's move when the whole cascade
 // runs, the five search when every scan runs, and one whole game.
 

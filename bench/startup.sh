@@ -2,16 +2,19 @@
 # Start-up benchmark: the game against a bare Qt window of the same size,
 # interleaved, on a private Xvfb. Each round starts both with an empty HOME
 # (first start) and again with that HOME kept (later start), timing exec to
-# the first pixels in the window and taking the peak resident size.
+# the first pixels in the window and taking the peak resident size; each at
+# screen ratio 1 and again at ratio 2 (QT_SCALE_FACTOR=2).
 # Usage: bench/startup.sh [rounds]
 #   BUILD_DIR picks the build (default build). COMPARE names other builds of
 #   the game (paths separated by ':', say a copy kept from before a change):
 #   each runs in the same rounds, interleaved, and gets its own table.
+#   RATIOS lists the screen ratios to run at (default "1 2").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROUNDS=${1:-20}
 BUILD_DIR=${BUILD_DIR:-build}
 SETTLE_MS=300 # the run goes on this long after its first pixels, for the peak size
+read -r -a SCALES <<<"${RATIOS:-1 2}"
 
 # What the measuring client and the private display need.
 packages=(build-essential cmake qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation xvfb libx11-dev
@@ -44,7 +47,7 @@ cleanup() {
 trap cleanup EXIT
 
 exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 exec 3>&-
 for _ in $(seq 100); do
@@ -54,26 +57,29 @@ done
 [ -s "$WORK/display" ] || { echo "Xvfb did not start:" >&2; cat "$WORK/xvfb.log" >&2; exit 1; }
 DISPLAY_NAME=":$(head -n1 "$WORK/display")"
 
-# One start of a program with HOME set to the given folder and nothing else
-# of the caller's environment; appends "<ms> <kB>" to the results file.
-run() { # name home program
-    local name=$1 home=$2 program=$3
+# One start of a program at a screen ratio with HOME set to the given folder
+# and nothing else of the caller's environment; appends "<ms> <kB>" to the
+# results file.
+run() { # name home program ratio
+    local name=$1 home=$2 program=$3 ratio=$4
     mkdir -p "$home/runtime"
     chmod 700 "$home/runtime"
     env -i HOME="$home" XDG_RUNTIME_DIR="$home/runtime" DISPLAY="$DISPLAY_NAME" \
-        PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=xcb \
-        "$PROBE" 750 599 "$SETTLE_MS" "$program" >>"$WORK/$name"
+        PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$ratio" \
+        "$PROBE" $((750 * ratio)) $((599 * ratio)) "$SETTLE_MS" "$program" >>"$WORK/$name-r$ratio"
 }
 
 round() { # index
-    local start g
-    for start in first later; do
-        run "bare-$start" "$WORK/home-bare-$1" "$BARE"
-        for g in "${!GAMES[@]}"; do
-            run "game$g-$start" "$WORK/home-game$g-$1" "${GAMES[$g]}"
+    local start g ratio
+    for ratio in "${SCALES[@]}"; do
+        for start in first later; do
+            run "bare-$start" "$WORK/home-bare-$1-r$ratio" "$BARE" "$ratio"
+            for g in "${!GAMES[@]}"; do
+                run "game$g-$start" "$WORK/home-game$g-$1-r$ratio" "${GAMES[$g]}" "$ratio"
+            done
         done
     done
-    rm -rf "$WORK"/home-*-"$1"
+    rm -rf "$WORK"/home-*-"$1"-r*
 }
 
 echo "Warming up (one round not counted) on display $DISPLAY_NAME ..."
@@ -97,23 +103,26 @@ line() { # label unit bare game divisor
         'BEGIN { printf "%-28s %10.1f %-3s %10.1f %-3s %7.2fx\n", l, b/d, u, g/d, u, g/b }'
 }
 
+for ratio in "${SCALES[@]}"; do
 for g in "${!GAMES[@]}"; do
     game="$WORK/game$g"
+    bare="$WORK/bare"
     echo
-    echo "${GAMES[$g]}"
+    echo "${GAMES[$g]}, screen ratio $ratio"
     echo "Exec to first pixels, medians of $ROUNDS rounds:"
     printf "%-28s %14s %14s %8s\n" "" "bare window" "Quinarelle" "ratio"
-    line "first start" ms "$(median "$WORK/bare-first" 1)" "$(median "$game-first" 1)" 1
-    line "later start" ms "$(median "$WORK/bare-later" 1)" "$(median "$game-later" 1)" 1
-    line "peak RSS, first start" MB "$(median "$WORK/bare-first" 2)" "$(median "$game-first" 2)" 1024
-    line "peak RSS, later start" MB "$(median "$WORK/bare-later" 2)" "$(median "$game-later" 2)" 1024
-    line "processor time, first start" ms "$(median "$WORK/bare-first" 3)" "$(median "$game-first" 3)" 1
-    line "processor time, later start" ms "$(median "$WORK/bare-later" 3)" "$(median "$game-later" 3)" 1
+    line "first start" ms "$(median "$bare-first-r$ratio" 1)" "$(median "$game-first-r$ratio" 1)" 1
+    line "later start" ms "$(median "$bare-later-r$ratio" 1)" "$(median "$game-later-r$ratio" 1)" 1
+    line "peak RSS, first start" MB "$(median "$bare-first-r$ratio" 2)" "$(median "$game-first-r$ratio" 2)" 1024
+    line "peak RSS, later start" MB "$(median "$bare-later-r$ratio" 2)" "$(median "$game-later-r$ratio" 2)" 1024
+    line "processor time, first start" ms "$(median "$bare-first-r$ratio" 3)" "$(median "$game-first-r$ratio" 3)" 1
+    line "processor time, later start" ms "$(median "$bare-later-r$ratio" 3)" "$(median "$game-later-r$ratio" 3)" 1
     echo "Quartiles of the wall time (ms):"
-    printf "%-28s %14s %14s\n" "first start" "$(quartiles "$WORK/bare-first" 1)" \
-        "$(quartiles "$game-first" 1)"
-    printf "%-28s %14s %14s\n" "later start" "$(quartiles "$WORK/bare-later" 1)" \
-        "$(quartiles "$game-later" 1)"
+    printf "%-28s %14s %14s\n" "first start" "$(quartiles "$bare-first-r$ratio" 1)" \
+        "$(quartiles "$game-first-r$ratio" 1)"
+    printf "%-28s %14s %14s\n" "later start" "$(quartiles "$bare-later-r$ratio" 1)" \
+        "$(quartiles "$game-later-r$ratio" 1)"
+done
 done
 echo
 echo "(processor time: all threads, exec to first pixels; a busy machine stretches it less"

@@ -1,6 +1,6 @@
 #include "WindowIcon.h"
 
-#include "pictures/ResourceBitmap.h"
+#include "pictures/PictureStore.h"
 
 #include <QGuiApplication>
 #include <QHash>

@@ -25,7 +25,7 @@ namespace quinarelle::compiled {
 // The column words whose cells meet a condition, for the side S stands for.
 template <Condition condition, int Side>
 constexpr ColumnWords FieldMasks::* MasksMeeting() {
-    static_assert(Side == csHuman || Side == csComputer);
+    static_assert(Side == csHuman || Side == csComputer, "a pass runs for the human or the computer");
     switch (condition) {
     case Condition::Side: return Side == csHuman ? &FieldMasks::human : &FieldMasks::computer;
     case Condition::Empty: return &FieldMasks::empty;
@@ -50,6 +50,9 @@ constexpr ColumnBits RowsOf(Span rows) {
 template <PatternCell cell, int Side>
 ColumnBits CellWord(const FieldMasks& masks, int x) {
     constexpr auto words = MasksMeeting<cell.condition, Side>();
+    static_assert(words != nullptr, "a pattern cell has a condition with no column words");
+    static_assert(cell.dY > -int(sizeof(ColumnBits) * 8) && cell.dY < int(sizeof(ColumnBits) * 8),
+                  "a pattern cell's row offset is wider than a column word");
     const ColumnBits column = (masks.*words)[x + cell.dX];
     if constexpr (cell.dY >= 0)
         return column >> cell.dY;
@@ -61,6 +64,9 @@ ColumnBits CellWord(const FieldMasks& masks, int x) {
 // or nothing. Side is the side S stands for; o excludes the other one.
 template <PatternPass Pass, int Side>
 std::optional<Cell> RunPass(const FieldMasks& masks) {
+    static_assert(Pass.count > 0 && Pass.count <= PatternPass::MaxCells,
+                  "a pattern pass has no cells or more than PatternPass::MaxCells");
+    static_assert(Pass.chosen >= 0 && Pass.chosen < Pass.count, "a pattern pass chooses a cell it does not have");
     constexpr Span xs = ClipToField(Pass, true);
     constexpr Span ys = ClipToField(Pass, false);
     if constexpr (xs.Length() == 0 || ys.Length() == 0) {
@@ -77,7 +83,8 @@ std::optional<Cell> RunPass(const FieldMasks& masks) {
                 widest = Pass.cells[k].dX > widest ? Pass.cells[k].dX : widest;
             return widest;
         }();
-        static_assert(xs.First + lanes - 1 + widestStep < int(std::tuple_size_v<ColumnWords>));
+        static_assert(xs.First + lanes - 1 + widestStep < int(std::tuple_size_v<ColumnWords>),
+                      "a pass reads a column past the zero words beyond the field: widen ColumnWords");
         constexpr ColumnBits rows = RowsOf(ys);
         constexpr std::array<ColumnBits, lanes> firstWords = [] {
             std::array<ColumnBits, lanes> words{};

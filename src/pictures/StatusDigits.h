@@ -4,15 +4,16 @@
 // is drawn by the artwork generator into a strip of glyphs, one cell each,
 // so that the window's first frame needs no font system: loading one costs
 // more than everything else the frame draws. Shared by the generator, which
-// draws the strip, and the label that paints from it.
+// draws the strip and measures its advances, and the label that paints from
+// it.
 namespace StatusDigits {
 
 // The glyphs in the strip, in cell order.
 inline constexpr char kGlyphs[] = "0123456789:";
 inline constexpr int kGlyphCount = sizeof(kGlyphs) - 1;
 
-// The labels' font: Arial (or its metric-compatible stand-in), bold, at this
-// pixel size.
+// The labels' font: Arial (or a metric-compatible stand-in; the generator
+// refuses any other face), bold, at this pixel size.
 inline constexpr const char* kFamily = "Arial";
 inline constexpr int kPixelSize = 13;
 
@@ -24,12 +25,6 @@ inline constexpr int kCellWidth = 12;
 inline constexpr int kPad = 2;
 inline constexpr int kHeight = 13;
 
-// Advances in font units of a 2048-unit em, shared by Arial and the faces
-// metric-compatible with it: every digit has the same (tabular) advance.
-inline constexpr int kUnitsPerEm = 2048;
-inline constexpr int kDigitAdvance = 1139;
-inline constexpr int kColonAdvance = 682;
-
 // The cell of a character; -1 when the strip has no glyph for it.
 constexpr int CellOf(char c) {
     for (int i = 0; i < kGlyphCount; ++i)
@@ -38,9 +33,9 @@ constexpr int CellOf(char c) {
     return -1;
 }
 
-// A character's advance in layout pixels.
-constexpr double Advance(char c) {
-    return double(c == ':' ? kColonAdvance : kDigitAdvance) * kPixelSize / kUnitsPerEm;
-}
+// A glyph's advance in layout pixels, as the artwork generator measured it
+// in the labels' font when it drew the strip; 0 for a character the strip
+// has no glyph for.
+double Advance(char c);
 
 } // namespace StatusDigits

@@ -8,11 +8,6 @@
 
 #include <cstring>
 
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 using namespace stored_picture;
@@ -53,43 +48,6 @@ QImage ConvertedCopy(const uchar* rows, const Header& header) {
     return image;
 }
 
-// The span of the program's stored picture data. The resource compiler packs
-// the files of one resource file together, and the stored pictures have a
-// resource file of their own, so every byte between two of its files is
-// stored picture data, never written: letting those pages go is always safe.
-// Two markers packed before and after the pictures give the whole span; the
-// pictures met widen it should the markers not enclose them all.
-struct Extent {
-    quintptr begin = 0;
-    quintptr end = 0;
-};
-
-void Include(Extent& extent, const uchar* data, qint64 size) {
-    const quintptr begin = quintptr(data), end = quintptr(data) + quintptr(size);
-    extent.begin = extent.begin == 0 ? begin : qMin(extent.begin, begin);
-    extent.end = qMax(extent.end, end);
-}
-
-Extent MarkedExtent() {
-    Extent extent;
-    for (const QString& path : {QStringLiteral(":/stored-pictures-begin"),
-                                QStringLiteral(":/bitmaps/stored-pictures-end/marker")}) {
-        const QResource marker(path);
-        if (marker.isValid() && marker.compressionAlgorithm() == QResource::NoCompression)
-            Include(extent, marker.data(), marker.size());
-    }
-    return extent;
-}
-
-Extent& KnownExtent() {
-    static Extent extent = MarkedExtent();
-    return extent;
-}
-
-void IncludeInKnownExtent(const uchar* data, qint64 size) {
-    Include(KnownExtent(), data, size);
-}
-
 } // namespace
 
 StoredPicture::StoredPicture(const QString& name) {
@@ -107,7 +65,6 @@ StoredPicture::StoredPicture(const QString& name) {
     Header header;
     if (!ReadHeader(resource.data(), resource.size(), header))
         return;
-    IncludeInKnownExtent(resource.data(), resource.size());
     const uchar* rows = resource.data() + kHeaderSize;
     // The raster painter reads 32-bit pixels as whole words.
     if (QSysInfo::ByteOrder != QSysInfo::LittleEndian || quintptr(rows) % alignof(QRgb) != 0) {
@@ -116,32 +73,6 @@ StoredPicture::StoredPicture(const QString& name) {
     }
     // Read-only: anything that would write to it makes its own copy first.
     image_ = QImage(rows, header.width, header.height, header.bytesPerLine, QImage::Format_RGB32);
-    inPlace_ = !image_.isNull();
-}
-
-QImage StoredPicture::rows(int top, int count) const {
-    top = qBound(0, top, image_.height());
-    count = qBound(0, count, image_.height() - top);
-    if (count == 0)
-        return {};
-    return QImage(image_.constScanLine(top), image_.width(), count, image_.bytesPerLine(), image_.format());
-}
-
-void StoredPicture::releaseStoredData() {
-#ifdef Q_OS_LINUX
-    const Extent& extent = KnownExtent();
-    static const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
-    // Only whole pages inside the extent: those hold nothing but stored
-    // pictures, read-only data that is never written.
-    const quintptr begin = (extent.begin + page - 1) / page * page;
-    const quintptr end = extent.end / page * page;
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
-#endif
-}
-
-QPair<quintptr, quintptr> StoredPicture::knownSpan() {
-    return {KnownExtent().begin, KnownExtent().end};
 }
 
 QString StoredPicture::path(const QString& name) {
@@ -158,9 +89,7 @@ QSize StoredPicture::size(const QString& name) {
                                                           qsizetype(resource.size()))
                                 : resource.uncompressedData();
     Header header;
-    const bool valid = ReadHeader(reinterpret_cast<const uchar*>(data.constData()), data.size(), header);
-    if (valid && resource.compressionAlgorithm() == QResource::NoCompression)
-        IncludeInKnownExtent(resource.data(), resource.size());
-    releaseStoredData();
-    return valid ? QSize(header.width, header.height) : QSize();
+    if (!ReadHeader(reinterpret_cast<const uchar*>(data.constData()), data.size(), header))
+        return {};
+    return QSize(header.width, header.height);
 }

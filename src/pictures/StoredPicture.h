@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPair>
 #include <QSize>
 #include <QString>
 
@@ -18,22 +17,6 @@ public:
 
     bool isNull() const { return image_.isNull(); }
     const QImage& image() const { return image_; }
-    // Whether image() reads the program's data in place.
-    bool isInPlace() const { return inPlace_; }
-
-    // Rows top to top + count - 1 as an image of their own over the same
-    // data (read-only, no copy), valid while this object lives.
-    QImage rows(int top, int count) const;
-
-    // Lets the pages of the program's file that hold stored picture data
-    // leave memory: such pages are read again from the file when next
-    // needed. All the stored picture data is let go, not one picture's rows,
-    // because the system may map a large block of the file around any page
-    // that is read.
-    static void releaseStoredData();
-    // The addresses that bound the stored picture data releaseStoredData()
-    // lets go (for checking that it covers every picture).
-    static QPair<quintptr, quintptr> knownSpan();
 
     // The resource path of the picture of that name.
     static QString path(const QString& name);
@@ -43,5 +26,4 @@ public:
 
 private:
     QImage image_;
-    bool inPlace_ = false;
 };

@@ -1,6 +1,6 @@
 #include "DigitLabel.h"
 
-#include "pictures/ResourceBitmap.h"
+#include "pictures/PictureStore.h"
 #include "pictures/StatusDigits.h"
 
 #include <QPainter>
@@ -36,7 +36,7 @@ void DigitLabel::paintEvent(QPaintEvent* event) {
     // backing store at the screen's ratio, or an image a grab renders into.
     const qreal scale = painter.deviceTransform().m11();
     const qreal ratio = scale > 0 ? scale : 1.0;
-    const QPixmap strip = BitmapForRatio(kStripName, ratio);
+    const QPixmap strip = PictureForRatio(kStripName, ratio);
     if (strip.isNull()) {
         painter.end();
         QLabel::paintEvent(event);

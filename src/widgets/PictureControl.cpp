@@ -1,21 +1,12 @@
 #include "PictureControl.h"
 
-#include "pictures/ResourceBitmap.h"
+#include "pictures/PictureStore.h"
 #include "pictures/StoredPicture.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-
-// Rows painted from a stored picture before the pages they were read from
-// are let go. Each release costs the next band its page faults again (on
-// kernels that map a whole large block of the file per fault, a megabyte or
-// more), so a large picture takes a few bands, not many.
-constexpr qsizetype kBandBytes = 1024 * 1024;
-
-} // namespace
+#include <QWindow>
 
 PictureControl::PictureControl(QWidget* parent, const QString& objectName, const QRect& geometry)
     : QWidget(parent) {
@@ -39,11 +30,11 @@ void PictureControl::setPicture(const QString& resourceName) {
 }
 
 QSize PictureControl::pictureSize() const {
-    return pictureName_.isEmpty() ? QSize() : BitmapSize(pictureName_);
+    return pictureName_.isEmpty() ? QSize() : PictureSize(pictureName_);
 }
 
 QPixmap PictureControl::picture() const {
-    return pictureName_.isEmpty() ? QPixmap() : LoadBitmap(pictureName_);
+    return pictureName_.isEmpty() ? QPixmap() : LoadPicture(pictureName_);
 }
 
 void PictureControl::setReportsMouse(bool reports) {
@@ -54,11 +45,16 @@ void PictureControl::setReportsMouse(bool reports) {
 bool PictureControl::event(QEvent* event) {
     // A window that moved to a screen of another ratio repaints; the paint
     // then picks the variant for the new ratio.
-    if (event->type() == QEvent::ScreenChangeInternal)
-        update();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     if (event->type() == QEvent::DevicePixelRatioChange)
         update();
+#else
+    // Qt before 6.6 tells a widget of a ratio change through no public event:
+    // the control follows its window's screen instead, once it has one.
+    if (event->type() == QEvent::Show) {
+        if (QWindow* handle = window()->windowHandle())
+            connect(handle, &QWindow::screenChanged, this, qOverload<>(&QWidget::update), Qt::UniqueConnection);
+    }
 #endif
     return QWidget::event(event);
 }
@@ -75,7 +71,7 @@ void PictureControl::paintEvent(QPaintEvent* event) {
         return;
     }
     if (shown_.isNull() || shown_.devicePixelRatio() != ratio) {
-        shown_ = BitmapForRatio(pictureName_, ratio);
+        shown_ = PictureForRatio(pictureName_, ratio);
         coverWith(shown_.deviceIndependentSize());
     }
     if (shown_.isNull())
@@ -92,21 +88,8 @@ void PictureControl::coverWith(const QSizeF& covered) {
 
 void PictureControl::paintStored(const StoredPicture& stored, const QRect& area) {
     const QRect exposed = area & stored.image().rect();
-    if (exposed.isEmpty())
-        return;
-    // Drawn in bands of rows, the program's pages let go after each band once
-    // its rows are in the window's backing store: painting a large picture
-    // never holds much of the stored data in memory at once. Each band is
-    // handed to the painter as an image of those rows alone, so nothing else
-    // of the picture is read.
-    const int bandRows = qMax(1, int(kBandBytes / stored.image().bytesPerLine()));
-    QPainter painter(this);
-    for (int top = exposed.top(); top <= exposed.bottom(); top += bandRows) {
-        const int rows = qMin(bandRows, exposed.bottom() + 1 - top);
-        painter.drawImage(QPoint(exposed.left(), top), stored.rows(top, rows),
-                          QRect(exposed.left(), 0, exposed.width(), rows));
-        StoredPicture::releaseStoredData();
-    }
+    if (!exposed.isEmpty())
+        QPainter(this).drawImage(exposed.topLeft(), stored.image(), exposed);
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event) {

@@ -23,7 +23,7 @@ public:
     explicit PictureControl(QWidget* parent, const QString& objectName = {},
                             const QRect& geometry = {});
 
-    // The built-in picture of that name (see ResourceBitmap.h).
+    // The built-in picture of that name (see PictureStore.h).
     void setPicture(const QString& resourceName);
     const QString& pictureName() const { return pictureName_; }
     // The picture's size in layout pixels; empty without a picture.

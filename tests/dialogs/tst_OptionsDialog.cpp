@@ -5,7 +5,7 @@
 #include "mainwindow/TForm1.h"
 #include "persistence/SettingsStore.h"
 #include "widgets/PictureControl.h"
-#include "pictures/ResourceBitmap.h"
+#include "pictures/PictureStore.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -38,9 +38,9 @@ private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         // The checks below tell previews apart by their pictures.
-        QVERIFY(LoadBitmap("F2Field1A").toImage() != LoadBitmap("F2Field1B").toImage());
-        QVERIFY(LoadBitmap("F2Field1Fig2B").toImage() != LoadBitmap("F2Field2Fig2B").toImage());
-        QVERIFY(LoadBitmap("F2Player1A").toImage() != LoadBitmap("F2Player1B").toImage());
+        QVERIFY(LoadPicture("F2Field1A").toImage() != LoadPicture("F2Field1B").toImage());
+        QVERIFY(LoadPicture("F2Field1Fig2B").toImage() != LoadPicture("F2Field2Fig2B").toImage());
+        QVERIFY(LoadPicture("F2Player1A").toImage() != LoadPicture("F2Player1B").toImage());
     }
 
     void init() {

@@ -10,7 +10,7 @@
 #include "dialogs/TForm5a.h"
 #include "mainwindow/StoneSprite.h"
 #include "widgets/PictureControl.h"
-#include "pictures/ResourceBitmap.h"
+#include "pictures/PictureStore.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -299,8 +299,8 @@ void MainWindowCommandsTest::optionsAppliedMidGame() {
     QVERIFY(!session.GameOver);
     QVERIFY(form->Timer1->isActive());
     QCOMPARE(form->Sprites().size(), std::size_t(8));
-    const QImage human = LoadBitmap("F1Field1Fig2A").toImage();
-    const QImage computer = LoadBitmap("F1Field1Fig2B").toImage();
+    const QImage human = LoadPicture("F1Field1Fig2A").toImage();
+    const QImage computer = LoadPicture("F1Field1Fig2B").toImage();
     QCOMPARE(form->CellA->picture().toImage(), human);
     for (int X = 1; X <= Board::Size; ++X)
         for (int Y = 1; Y <= Board::Size; ++Y) {

@@ -13,7 +13,7 @@
 #include "persistence/SettingsStore.h"
 #include "widgets/BorderlessWindow.h"
 #include "widgets/PictureControl.h"
-#include "pictures/ResourceBitmap.h"
+#include "pictures/PictureStore.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -42,7 +42,7 @@ QStringList Highlighted(const HoverGroup& group) {
 }
 
 bool SamePicture(const QPixmap& shown, const QString& resource) {
-    const QPixmap expected = LoadBitmap(resource);
+    const QPixmap expected = LoadPicture(resource);
     return !expected.isNull() && shown.toImage() == expected.toImage();
 }
 

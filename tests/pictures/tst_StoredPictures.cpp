@@ -3,7 +3,7 @@
 // exactly the pixels of the artwork's BMP files.
 #include "BitmapList.h"
 #include "widgets/PictureControl.h"
-#include "pictures/ResourceBitmap.h"
+#include "pictures/PictureStore.h"
 #include "pictures/StoredPicture.h"
 
 #include <QApplication>
@@ -31,25 +31,12 @@ class StoredPicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init() { ForgetDecodedBitmaps(); }
     void everyPictureIsItsBitmapWrappedInPlace_data();
     void everyPictureIsItsBitmapWrappedInPlace();
     void unknownNameGivesNothing();
     void controlAtRatioOneShowsTheBitmap_data();
     void controlAtRatioOneShowsTheBitmap();
-
-private:
-    QPair<quintptr, quintptr> markedSpan_;
 };
-
-void StoredPicturesTest::initTestCase() {
-    // The span as the markers give it, before any picture is met: the
-    // first frame's releases already let go of all stored data.
-    markedSpan_ = StoredPicture::knownSpan();
-    QVERIFY(markedSpan_.first != 0);
-    QVERIFY(markedSpan_.second > markedSpan_.first);
-}
 
 void StoredPicturesTest::everyPictureIsItsBitmapWrappedInPlace_data() {
     QTest::addColumn<QString>("name");
@@ -64,27 +51,19 @@ void StoredPicturesTest::everyPictureIsItsBitmapWrappedInPlace() {
     const StoredPicture stored(name);
     QVERIFY(!stored.isNull());
     // No copy: the image reads the resource's own bytes, behind the header.
-    QVERIFY(stored.isInPlace());
     const QResource resource(StoredPicture::path(name));
     QCOMPARE(stored.image().constBits(), resource.data() + 20);
-    // Within the span whose pages are let go after painting, as known
-    // before any picture was met.
-    QVERIFY(markedSpan_.first <= quintptr(resource.data()));
-    QVERIFY(quintptr(resource.data() + resource.size()) <= markedSpan_.second);
     QCOMPARE(stored.image().format(), QImage::Format_RGB32);
     QCOMPARE(stored.image(), expected);
-    QCOMPARE(BitmapSize(name), expected.size());
-    // Letting the pages go loses nothing: they are read again.
-    StoredPicture::releaseStoredData();
-    QCOMPARE(stored.image(), expected);
-    // The decoded copy that LoadBitmap keeps is the same picture.
-    QCOMPARE(LoadBitmap(name).toImage().convertToFormat(QImage::Format_RGB32), expected);
+    QCOMPARE(PictureSize(name), expected.size());
+    // The copy that LoadPicture keeps is the same picture.
+    QCOMPARE(LoadPicture(name).toImage().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void StoredPicturesTest::unknownNameGivesNothing() {
     QVERIFY(StoredPicture(QStringLiteral("NoSuchPicture")).isNull());
-    QVERIFY(!BitmapSize(QStringLiteral("NoSuchPicture")).isValid());
-    QVERIFY(LoadBitmap(QStringLiteral("NoSuchPicture")).isNull());
+    QVERIFY(!PictureSize(QStringLiteral("NoSuchPicture")).isValid());
+    QVERIFY(LoadPicture(QStringLiteral("NoSuchPicture")).isNull());
     PictureControl control(nullptr, {}, QRect(0, 0, 10, 10));
     control.setPicture(QStringLiteral("NoSuchPicture"));
     const QImage painted = Painted(control, control.rect());
@@ -94,8 +73,8 @@ void StoredPicturesTest::unknownNameGivesNothing() {
 void StoredPicturesTest::controlAtRatioOneShowsTheBitmap_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRegion>("area");
-    // The background has an odd width and is painted in many bands; the
-    // partial areas start and end inside bands and inside rows.
+    // The background has an odd width; the partial areas start and end
+    // inside rows.
     QTest::newRow("background whole") << "F1Background" << QRegion(0, 0, 751, 600);
     QTest::newRow("background, a label's place") << "F1Background" << QRegion(95, 124, 45, 13);
     QTest::newRow("background, two pieces")
@@ -120,8 +99,6 @@ void StoredPicturesTest::controlAtRatioOneShowsTheBitmap() {
             if (painted.pixel(x, y) != want)
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
         }
-    // Painted from the stored data: no decoded copy is kept.
-    QCOMPARE(KeptBitmapCount(), 0);
 }
 
 QTEST_MAIN(StoredPicturesTest)

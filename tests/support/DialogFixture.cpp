@@ -3,7 +3,7 @@
 #include "DialogDriver.h"
 #include "persistence/SettingsStore.h"
 #include "widgets/PictureControl.h"
-#include "pictures/ResourceBitmap.h"
+#include "pictures/PictureStore.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -55,6 +55,6 @@ void RunModal(QDialog* dialog, std::function<void(QWidget* modal)> action, int t
 }
 
 bool Shows(const PictureControl* picture, const QString& bitmap) {
-    const QImage expected = LoadBitmap(bitmap).toImage();
+    const QImage expected = LoadPicture(bitmap).toImage();
     return !expected.isNull() && picture->picture().toImage() == expected;
 }

@@ -4,23 +4,67 @@
 #include "pictures/StatusDigits.h"
 
 #include <QFont>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
+
+namespace {
+
+// The labels' own font with its default hinting: the glyphs must look as
+// the labels would draw them on this system.
+QFont LabelFont() {
+    QFont font(QString::fromLatin1(StatusDigits::kFamily));
+    font.setPixelSize(StatusDigits::kPixelSize);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
 
 QImage StatusGlyphStrip(int scale) {
     using namespace StatusDigits;
     QImage strip = NewCanvas(kGlyphCount * kCellWidth, kHeight, scale);
     strip.fill(Qt::black);
-    // The labels' own font with its default hinting: the glyphs must look as
-    // the labels would draw them on this system.
-    QFont font(QString::fromLatin1(kFamily));
-    font.setPixelSize(kPixelSize);
-    font.setBold(true);
     QPainter painter(&strip);
-    painter.setFont(font);
+    painter.setFont(LabelFont());
     painter.setPen(Qt::white);
     for (int i = 0; i < kGlyphCount; ++i) {
         const QRectF cell(i * kCellWidth + kPad, 0, kCellWidth - kPad, kHeight);
         painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, QString(QLatin1Char(kGlyphs[i])));
     }
     return strip;
+}
+
+QList<qreal> StatusGlyphAdvances() {
+    const QFontMetricsF metrics(LabelFont());
+    QList<qreal> advances;
+    for (int i = 0; i < StatusDigits::kGlyphCount; ++i)
+        advances << metrics.horizontalAdvance(QLatin1Char(StatusDigits::kGlyphs[i]));
+    return advances;
+}
+
+QString StatusFontProblem() {
+    const QFontInfo found(LabelFont());
+    // The faces that Arial's name resolves to on the systems the game is
+    // built for: Arial itself and its metric-compatible stand-ins.
+    static const QStringList accepted = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                         QStringLiteral("Arimo")};
+    if (!accepted.contains(found.family()))
+        return QStringLiteral("the status labels' font \"%1\" resolves to \"%2\", not to %3 "
+                              "(install fonts-liberation)")
+            .arg(QString::fromLatin1(StatusDigits::kFamily), found.family(), accepted.join(QStringLiteral(", ")));
+    if (!found.bold())
+        return QStringLiteral("no bold face of \"%1\"").arg(found.family());
+    return {};
+}
+
+QByteArray StatusAdvancesHeader(const QList<qreal>& advances) {
+    QByteArray text = "// Written by quinarelle-artgen: the status strip's glyph advances in\n"
+                      "// layout pixels, in strip order, measured in the labels' font.\n"
+                      "#pragma once\n\n"
+                      "inline constexpr double kStatusGlyphAdvances[] = {";
+    for (qsizetype i = 0; i < advances.size(); ++i)
+        text += (i ? ", " : "") + QByteArray::number(advances[i], 'g', 17);
+    text += "};\n";
+    return text;
 }

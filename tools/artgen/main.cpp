@@ -1,8 +1,12 @@
 // quinarelle-artgen OUTPUT_DIR
-//     Draws every built-in picture of the game: OUTPUT_DIR/bitmaps/<name>.bmp,
-//     the same pictures drawn at two and three times the resolution for
-//     high-density screens, OUTPUT_DIR/bitmaps/<name>@2x.png and @3x.png, and
-//     OUTPUT_DIR/icons/quinarelle-<size>.png.
+//     Draws every built-in picture of the game: OUTPUT_DIR/bitmaps/<name>.pix,
+//     the form the game paints at ratio 1 in place, with <name>.bmp, the same
+//     picture as a 24-bit BMP file for the tests; the same pictures drawn at
+//     two and three times the resolution for high-density screens,
+//     OUTPUT_DIR/bitmaps/<name>@2x.png and @3x.png; the status labels' glyph
+//     advances, OUTPUT_DIR/StatusDigitAdvances.h; and
+//     OUTPUT_DIR/icons/quinarelle-<size>.png. Fails when the status labels'
+//     font is not the face their glyph strip is drawn for.
 // quinarelle-artgen --preview FOLDER
 //     Writes mock-ups of the windows built from those pictures as PNG files,
 //     to look at the artwork without running the game.
@@ -10,7 +14,9 @@
 #include "Catalogue.h"
 #include "Icons.h"
 #include "MockWindows.h"
-#include "PngWriter.h"
+#include "FileBytes.h"
+#include "StatusGlyphs.h"
+#include "StoredPictureWriter.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -18,19 +24,17 @@
 
 namespace {
 
-// The 2x variants are decoded at start on the common dense screens: stored
-// uncompressed for speed. The 3x ones, for the rare denser screens, are
-// compressed PNG to keep the program small (a light zlib level: Qt's PNG
-// writer maps quality 80..89 to level 1).
-constexpr int kPngQuality = 80;
+// The dense variants are PNG at zlib's strongest level (Qt's PNG writer
+// maps quality 0 to level 9): inflating takes no longer than at a light
+// level, and they are a third of the program's size.
+constexpr int kPngQuality = 0;
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 bool WriteDenseVariants(const QString& bitmaps, int scale) {
     const PictureSet pictures = DrawAllBitmaps(scale);
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
         const QString path = bitmaps + QStringLiteral("/%1@%2x.png").arg(it.key()).arg(scale);
-        const bool written = scale == 2 ? WriteStoredPng(it.value(), path) : it.value().save(path, "PNG", kPngQuality);
-        if (!written) {
+        if (!it.value().save(path, "PNG", kPngQuality)) {
             std::fprintf(stderr, "quinarelle-artgen: cannot write %s\n", qPrintable(path));
             return false;
         }
@@ -45,10 +49,21 @@ int WriteArtwork(const QString& dir) {
         std::fprintf(stderr, "quinarelle-artgen: cannot create %s\n", qPrintable(dir));
         return 1;
     }
+    const QString fontProblem = StatusFontProblem();
+    if (!fontProblem.isEmpty()) {
+        std::fprintf(stderr, "quinarelle-artgen: %s\n", qPrintable(fontProblem));
+        return 1;
+    }
+    const QString advances = dir + QStringLiteral("/StatusDigitAdvances.h");
+    if (!WriteFileBytes(StatusAdvancesHeader(StatusGlyphAdvances()), advances)) {
+        std::fprintf(stderr, "quinarelle-artgen: cannot write %s\n", qPrintable(advances));
+        return 1;
+    }
     const PictureSet pictures = DrawAllBitmaps(1);
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
-        const QString path = bitmaps + QLatin1Char('/') + it.key() + QStringLiteral(".bmp");
-        if (!WriteBmp24(it.value(), path)) {
+        const QString path = bitmaps + QLatin1Char('/') + it.key();
+        if (!WriteBmp24(it.value(), path + QStringLiteral(".bmp")) ||
+            !WriteStoredPicture(it.value(), path + QStringLiteral(".pix"))) {
             std::fprintf(stderr, "quinarelle-artgen: cannot write %s\n", qPrintable(path));
             return 1;
         }
