@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test.
+# Installs everything the tests need, builds everything and runs every test,
+# the Debian package's included (it is built in build/deb/ and checked).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh sway swaybg grim qt6-wayland libwayland-dev  # tst_wayland

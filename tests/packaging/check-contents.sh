@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Checks the Debian package's fields and file list: the programs in
+# /usr/games, stripped, the game's folder with its help, the manual pages,
+# the copyright file with the project's licence and the changelog.
+# Usage: check-contents.sh <package.deb> <version> <LICENSE>
+set -uo pipefail
+deb=$1 version=$2 license=$3
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+[ -f "$deb" ] || { echo "FAIL: no package $deb" >&2; exit 1; }
+field() { dpkg-deb -f "$deb" "$1"; }
+
+[ "$(field Package)" = quinarelle ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Section)" = games ] || fail "Section is '$(field Section)', not games"
+# Those the programs link (from dpkg-shlibdeps), and what the game loads
+# without linking it: the X platform plugin and the font behind Arial.
+depends=$(field Depends)
+depended=$(sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<<"$depends")
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libx11-6 libxext6 \
+               qt6-qpa-plugins fonts-liberation; do
+    grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
+done
+
+# Every file and link, with its owner.
+expected=(
+    "usr/games/pbrain-quinarelle"
+    "usr/games/quinarelle -> ../lib/games/quinarelle/quinarelle"
+    "usr/lib/games/quinarelle/Quinarelle.hlp"
+    "usr/lib/games/quinarelle/quinarelle"
+    "usr/share/applications/quinarelle.desktop"
+    "usr/share/doc/quinarelle/changelog.gz"
+    "usr/share/doc/quinarelle/copyright"
+    "usr/share/man/man6/pbrain-quinarelle.6.gz"
+    "usr/share/man/man6/quinarelle.6.gz"
+    "usr/share/metainfo/example.oakhollows.Quinarelle.metainfo.xml"
+)
+for size in 16 22 24 32 48 64 128 256 512; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/quinarelle.png")
+done
+listing=$(dpkg-deb -c "$deb")
+actual=$(awk '$1 !~ /^d/ { sub(/^[^ ]+ +[^ ]+ +[^ ]+ +[^ ]+ +[^ ]+ +\.\//, ""); print }' <<<"$listing" | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+if [ "$actual" != "$wanted" ]; then
+    fail "the file list differs from the expected one (< expected, > in the package):"
+    diff <(echo "$wanted") <(echo "$actual") >&2
+fi
+owners=$(awk '{ print $2 }' <<<"$listing" | sort -u)
+[ "$owners" = root/root ] || fail "files not owned by root/root: $owners"
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$deb" "$root"
+for program in usr/lib/games/quinarelle/quinarelle usr/games/pbrain-quinarelle; do
+    description=$(file -b "$root/$program")
+    grep -q ', stripped' <<<"$description" || fail "$program is not stripped: $description"
+    readelf -S "$root/$program" | grep -Eq '\.(debug_|comment)' \
+        && fail "$program keeps debugging or comment sections"
+done
+
+doc=$root/usr/share/doc/quinarelle
+first=$(zcat "$doc/changelog.gz" | head -n1)
+[[ "$first" == "quinarelle ($version) "* ]] || fail "the changelog's latest entry is not $version: $first"
+# The licence paragraph holds LICENSE's own text, line for line.
+licence_text=$(awk '/^License: / { text = ""; next } { text = text $0 "\n" } END { printf "%s", text }' \
+                   "$doc/copyright" | sed -e 's/^ //' -e 's/^\.$//')
+[ "$licence_text" = "$(tail -n +3 "$license")" ] || fail "the copyright file's licence is not LICENSE's"
+head -n1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "the copyright file is not in the machine-readable format"
+
+# The help document is the one the game opens beside its real file.
+real=$(readlink -f "$root/usr/games/quinarelle")
+[ "$real" = "$root/usr/lib/games/quinarelle/quinarelle" ] || fail "usr/games/quinarelle leads to $real"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "package contents as expected"
