@@ -46,10 +46,22 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-exec 3>&-
+# XVFB_DISPLAY names the display number to use (on a machine shared with
+# other runs); otherwise Xvfb picks a free one.
+if [ -n "${XVFB_DISPLAY:-}" ]; then
+    Xvfb ":$XVFB_DISPLAY" -screen 0 2560x1600x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -e "/tmp/.X11-unix/X$XVFB_DISPLAY" ] && break
+        sleep 0.05
+    done
+    echo "$XVFB_DISPLAY" >"$WORK/display"
+else
+    exec 3>"$WORK/display"
+    Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    exec 3>&-
+fi
 for _ in $(seq 100); do
     [ -s "$WORK/display" ] && break
     sleep 0.05

@@ -14,6 +14,7 @@
 #include "Catalogue.h"
 #include "Icons.h"
 #include "MockWindows.h"
+#include "PngFile.h"
 #include "FileBytes.h"
 #include "StatusGlyphs.h"
 #include "StoredPictureWriter.h"
@@ -24,17 +25,13 @@
 
 namespace {
 
-// The dense variants are PNG at zlib's strongest level (Qt's PNG writer
-// maps quality 0 to level 9): inflating takes no longer than at a light
-// level, and they are a third of the program's size.
-constexpr int kPngQuality = 0;
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
 
 bool WriteDenseVariants(const QString& bitmaps, int scale) {
     const PictureSet pictures = DrawAllBitmaps(scale);
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
         const QString path = bitmaps + QStringLiteral("/%1@%2x.png").arg(it.key()).arg(scale);
-        if (!it.value().save(path, "PNG", kPngQuality)) {
+        if (!WritePng(it.value(), path)) {
             std::fprintf(stderr, "quinarelle-artgen: cannot write %s\n", qPrintable(path));
             return false;
         }
