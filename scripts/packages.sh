@@ -2,7 +2,7 @@
 # the scripts (scripts/install-packages.sh installs what is missing).
 
 # What builds the game and what it runs with: scripts/play.sh.
-GAME_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libx11-dev libxext-dev fonts-liberation)
+GAME_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libpng-dev libx11-dev libxext-dev fonts-liberation)
 
 # The Debian package: scripts/package-deb.sh (dpkg-shlibdeps is in dpkg-dev).
 DEB_PACKAGES=(dpkg-dev file)
@@ -12,4 +12,5 @@ DEB_PACKAGES=(dpkg-dev file)
 # tests), and the package's checks (lintian; the game started from the
 # package on a private X server, found, grabbed and clicked).
 TEST_PACKAGES=(ccache libbenchmark-dev g++-mingw-w64-x86-64-posix wine64
-               lintian xvfb xdotool imagemagick)
+               lintian xvfb xdotool imagemagick
+               sway swaybg grim qt6-wayland libwayland-dev)  # the game under Wayland

@@ -3,7 +3,6 @@
 # the Debian package's included (it is built in build/deb/ and checked).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-packages.sh sway swaybg grim qt6-wayland libwayland-dev  # tst_wayland
 scripts/setup.sh build
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 1200)
 
