@@ -4,8 +4,7 @@
 // runs, the five search when every scan runs, and one whole game.
 
 #include "EngineThroughput.h"
-#include "game/FiveSearch.h"
-#include "opponent/MoveChoice.h"
+#include "HeadlessGame.h"
 #include "PlainFiveSearch.h"
 #include "PlainScanner.h"
 
@@ -36,9 +35,7 @@ Board TiledField(std::initializer_list<std::string_view> tile) {
 using MoveChooser = std::optional<MoveChoice> (*)(const Board&, const MoveContext&);
 using FiveFinder = std::optional<FiveCells> (*)(const Board&, int);
 
-std::optional<MoveChoice> Compiled(const Board& board, const MoveContext& context) {
-    return ChooseComputerMove(board, context);
-}
+constexpr MoveChooser Compiled = HeadlessGame::CompiledChoice;
 
 // Runs the computer's move on a board where the cascade must run through
 // step 24; reports the step it reached.
@@ -94,41 +91,11 @@ BENCHMARK_CAPTURE(FindFiveFullBoard, Reference, reference::FindFive);
 // until a five or a full field. The same seed every time.
 int PlayOneGame(std::uint32_t seed, bool humanFirst, MoveChooser choose, FiveFinder findFive) {
     std::mt19937 random(seed);
-    Board board;
-    std::uint16_t moveCount = 0;
-    std::int32_t lastX = 0, lastY = 0;
-    int stones = 0;
-    auto computerMoves = [&] {
-        const std::optional<MoveChoice> choice =
-            choose(board, MoveContext{humanFirst, moveCount, lastX, lastY});
-        if (!choice)
-            return false;
-        lastX = choice->cell.X;
-        lastY = choice->cell.Y;
-        board(lastX, lastY) = csComputer;
-        ++stones;
-        return findFive(board, csComputer).has_value();
-    };
-    if (!humanFirst)
-        computerMoves();
-    std::vector<Cell> empty;
-    for (;;) {
-        empty.clear();
-        for (int x = Board::FieldMin; x <= Board::FieldMax; ++x)
-            for (int y = Board::FieldMin; y <= Board::FieldMax; ++y)
-                if (board(x, y) == csEmpty)
-                    empty.push_back(Cell{x, y});
-        if (empty.empty())
-            return stones;
-        const Cell human = empty[std::uniform_int_distribution<std::size_t>(0, empty.size() - 1)(random)];
-        board(human.X, human.Y) = csHuman;
-        ++moveCount;
-        ++stones;
-        lastX = human.X;
-        lastY = human.Y;
-        if (computerMoves() || findFive(board, csHuman))
-            return stones;
-    }
+    HeadlessGame game(MoveContext{humanFirst, 0, 0, 0}, Board{}, choose, findFive);
+    game.Play([&random](const HeadlessGame&, const std::vector<Cell>& empty) {
+        return empty[std::uniform_int_distribution<std::size_t>(0, empty.size() - 1)(random)];
+    });
+    return game.Stones();
 }
 
 void WholeSeededGame(benchmark::State& state, MoveChooser choose, FiveFinder findFive) {
