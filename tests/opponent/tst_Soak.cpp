@@ -5,8 +5,7 @@
 // run lets the human often play the computer's own choice for its side,
 // which gives longer games and fuller boards.
 
-#include "game/FiveSearch.h"
-#include "opponent/MoveChoice.h"
+#include "HeadlessGame.h"
 
 #include <QtTest>
 
@@ -106,118 +105,124 @@ class SoakGame {
 public:
     SoakGame(int game, double mirrorShare, std::int32_t& lastX, std::int32_t& lastY)
         : game_(game), random_(kFirstSeed + game), mirror_(mirrorShare),
-          humanFirst_(game % 2 == 0), lastX_(lastX), lastY_(lastY) {}
+          lastX_(lastX), lastY_(lastY),
+          headless_(MoveContext{game % 2 == 0, 0, lastX, lastY}) {}
 
     enum class Outcome { ComputerFive, HumanFive, FullField };
 
     // The outcome, or nothing after a failed check (already reported).
     std::optional<Outcome> Play() {
-        if (!humanFirst_) {
-            if (ComputerMoves() != Placed)
+        const HeadlessGame::Outcome outcome = headless_.Play(
+            [this](const HeadlessGame& game, const std::vector<Cell>& empty) {
+                return HumanCell(game, empty);
+            },
+            {[this](const HeadlessGame& game, Cell) { return AfterHuman(game); },
+             [this](const HeadlessGame& game, const std::optional<MoveChoice>& answer) {
+                 return AfterComputer(game, answer);
+             }});
+        lastX_ = headless_.Context().LastX;
+        lastY_ = headless_.Context().LastY;
+        switch (outcome) {
+        case HeadlessGame::Outcome::Going:
+        case HeadlessGame::Outcome::Stopped:
+            return std::nullopt;
+        case HeadlessGame::Outcome::InvalidMove:
+            if (headless_.Context().MoveCount == 0)
                 return Fail("no valid opening stone");
-            if (board_(10, 10) != csComputer)
-                return Fail("opening stone not at 10,10");
-            if (!CheckFives(csComputer) || !CheckFives(csHuman) || computerFive_ || humanFive_)
-                return Fail("five after the opening stone");
+            if (!headless_.LastAnswer())
+                return Fail("computer had no move while the field had room");
+            return Fail("computer chose an occupied or off-field cell");
+        case HeadlessGame::Outcome::ComputerFive:
+            if (!computerFive_)
+                return Fail("the game ended on a computer five the checks did not see");
+            return Outcome::ComputerFive;
+        case HeadlessGame::Outcome::HumanFive:
+            if (computerFive_ || !humanFive_)
+                return Fail("the game ended on a human five the checks did not see");
+            return Outcome::HumanFive;
+        case HeadlessGame::Outcome::FullField:
+            if (computerFive_ || humanFive_ || HasEmptyCell(headless_.GetBoard()))
+                return Fail("the game ended on a full field that was not full or held a five");
+            return Outcome::FullField;
         }
-        for (;;) {
-            std::vector<Cell> empty;
-            for (int x = Board::FieldMin; x <= Board::FieldMax; ++x)
-                for (int y = Board::FieldMin; y <= Board::FieldMax; ++y)
-                    if (board_(x, y) == csEmpty)
-                        empty.push_back(Cell{x, y});
-            if (empty.empty())
-                return Outcome::FullField;
-
-            const Cell human = HumanCell(empty);
-            board_(human.X, human.Y) = csHuman;
-            ++moveCount_;
-            ++stones_;
-            lastX_ = human.X;
-            lastY_ = human.Y;
-            if (!CheckFives(csComputer) || !CheckFives(csHuman))
-                return std::nullopt;
-            if (computerFive_)
-                return Fail("a human stone made a computer five");
-            const bool humanFive = humanFive_;
-
-            // The computer answers every stone, the one completing the
-            // human's five included; its five is looked for first.
-            const bool full = empty.size() == 1;
-            switch (ComputerMoves()) {
-            case Invalid:
-                return Fail("computer chose an occupied or off-field cell");
-            case NoMove:
-                if (!full)
-                    return Fail("computer had no move while the field had room");
-                break;
-            case Placed:
-                if (full)
-                    return Fail("computer moved on a full field");
-                if (humanFirst_ && moveCount_ == 1 && lastStep_ != kOpeningStep)
-                    return Fail("computer did not answer the first stone by the opening rule");
-                if (!CheckFives(csComputer) || !CheckFives(csHuman))
-                    return std::nullopt;
-                if (humanFive_ != humanFive)
-                    return Fail("a computer stone changed the human's five");
-                if (computerFive_)
-                    return Outcome::ComputerFive;
-                break;
-            }
-            if (humanFive)
-                return Outcome::HumanFive;
-        }
+        return std::nullopt;
     }
 
-    int Stones() const { return stones_; }
+    int Stones() const { return headless_.Stones(); }
     const std::array<int, kFallbackStep + 1>& Steps() const { return steps_; }
 
 private:
-    enum MoveResult { Placed, NoMove, Invalid };
-
-    MoveResult ComputerMoves() {
-        const std::optional<MoveChoice> choice =
-            ChooseComputerMove(board_, MoveContext{humanFirst_, moveCount_, lastX_, lastY_});
-        if (!choice)
-            return NoMove;
-        lastX_ = choice->cell.X;
-        lastY_ = choice->cell.Y;
-        lastStep_ = choice->step;
-        ++steps_[choice->step];
-        if (!Board::InField(lastX_, lastY_) || board_(lastX_, lastY_) != csEmpty)
-            return Invalid;
-        board_(lastX_, lastY_) = csComputer;
-        ++stones_;
-        return Placed;
+    static bool HasEmptyCell(const Board& board) {
+        for (int x = Board::FieldMin; x <= Board::FieldMax; ++x)
+            for (int y = Board::FieldMin; y <= Board::FieldMax; ++y)
+                if (board(x, y) == csEmpty)
+                    return true;
+        return false;
     }
 
-    Cell HumanCell(const std::vector<Cell>& empty) {
+    Cell HumanCell(const HeadlessGame& game, const std::vector<Cell>& empty) {
         if (mirror_(random_)) {
-            // The computer's choice with the colours swapped, answering the
-            // computer's last stone; no opening rule applies.
-            Board swapped;
-            for (int x = Board::FieldMin; x <= Board::FieldMax; ++x)
-                for (int y = Board::FieldMin; y <= Board::FieldMax; ++y)
-                    swapped(x, y) = board_(x, y) == csHuman      ? csComputer
-                                    : board_(x, y) == csComputer ? csHuman
-                                                                 : csEmpty;
-            const std::optional<MoveChoice> choice =
-                ChooseComputerMove(swapped, MoveContext{true, 2, lastX_, lastY_});
-            if (choice && board_(choice->cell.X, choice->cell.Y) == csEmpty)
-                return choice->cell;
+            if (const std::optional<Cell> mirrored = ComputerChoiceForHuman(game))
+                return *mirrored;
         }
         return empty[std::uniform_int_distribution<std::size_t>(0, empty.size() - 1)(random_)];
     }
 
+    bool AfterHuman(const HeadlessGame& game) {
+        if (!CheckFives(game.GetBoard(), csComputer) || !CheckFives(game.GetBoard(), csHuman))
+            return false;
+        if (computerFive_) {
+            Fail("a human stone made a computer five");
+            return false;
+        }
+        humanFiveBeforeAnswer_ = humanFive_;
+        return true;
+    }
+
+    bool AfterComputer(const HeadlessGame& game, const std::optional<MoveChoice>& answer) {
+        const Board& board = game.GetBoard();
+        if (game.Context().MoveCount == 0) {
+            // The opening stone.
+            ++steps_[answer->step];
+            if (board(10, 10) != csComputer) {
+                Fail("opening stone not at 10,10");
+                return false;
+            }
+            if (!CheckFives(board, csComputer) || !CheckFives(board, csHuman) || computerFive_ ||
+                humanFive_) {
+                Fail("five after the opening stone");
+                return false;
+            }
+            return true;
+        }
+        // No answer only on a field the human's stone filled (checked by
+        // the loop).
+        if (!answer)
+            return true;
+        ++steps_[answer->step];
+        if (game.Context().HumanFirst && game.Context().MoveCount == 1 &&
+            answer->step != kOpeningStep) {
+            Fail("computer did not answer the first stone by the opening rule");
+            return false;
+        }
+        if (!CheckFives(board, csComputer) || !CheckFives(board, csHuman))
+            return false;
+        if (humanFive_ != humanFiveBeforeAnswer_) {
+            Fail("a computer stone changed the human's five");
+            return false;
+        }
+        return true;
+    }
+
     // Compares the five search for the side with both references and
     // records whether the side has a five; false after a failed check.
-    bool CheckFives(int side) {
-        const std::optional<FiveCells> found = FindFive(board_, side);
-        if (found.has_value() != AnyFiveOnField(board_, side)) {
+    bool CheckFives(const Board& board, int side) {
+        const std::optional<FiveCells> found = FindFive(board, side);
+        if (found.has_value() != AnyFiveOnField(board, side)) {
             Fail("five search and the brute-force search disagree");
             return false;
         }
-        if (found != ReferenceFirstFive(board_, side)) {
+        if (found != ReferenceFirstFive(board, side)) {
             Fail("five search did not give the first five");
             return false;
         }
@@ -230,7 +235,7 @@ private:
                                     .arg(what)
                                     .arg(game_)
                                     .arg(kFirstSeed + game_)
-                                    .arg(stones_)),
+                                    .arg(headless_.Stones())),
                      __FILE__, __LINE__);
         return std::nullopt;
     }
@@ -238,16 +243,13 @@ private:
     int game_;
     std::mt19937 random_;
     std::bernoulli_distribution mirror_;
-    bool humanFirst_;
     std::int32_t& lastX_;
     std::int32_t& lastY_;
-    Board board_;
-    std::uint16_t moveCount_ = 0;
-    int stones_ = 0;
-    int lastStep_ = 0;
+    HeadlessGame headless_;
     std::array<int, kFallbackStep + 1> steps_{};
     bool humanFive_ = false;
     bool computerFive_ = false;
+    bool humanFiveBeforeAnswer_ = false;
 };
 
 } // namespace
