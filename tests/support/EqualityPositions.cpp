@@ -14,25 +14,6 @@ namespace {
 
 constexpr int kFieldCells = Board::FieldMax * Board::FieldMax;
 
-std::vector<Cell> EmptyCells(const Board& board) {
-    std::vector<Cell> cells;
-    for (int x = Board::FieldMin; x <= Board::FieldMax; ++x)
-        for (int y = Board::FieldMin; y <= Board::FieldMax; ++y)
-            if (board(x, y) == csEmpty)
-                cells.push_back(Cell{x, y});
-    return cells;
-}
-
-Board Swapped(const Board& board) {
-    Board swapped;
-    for (int x = Board::FieldMin; x <= Board::FieldMax; ++x)
-        for (int y = Board::FieldMin; y <= Board::FieldMax; ++y)
-            swapped(x, y) = board(x, y) == csHuman      ? csComputer
-                            : board(x, y) == csComputer ? csHuman
-                                                        : csEmpty;
-    return swapped;
-}
-
 std::string CellText(const std::optional<Cell>& cell) {
     if (!cell)
         return "none";
@@ -152,57 +133,50 @@ Position EqualityPositions::EdgeBand() {
 }
 
 void EqualityPositions::StartGame() {
-    game_.Clear();
-    gameContext_ = MoveContext{};
-    gameContext_.HumanFirst = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
+    MoveContext context;
+    context.HumanFirst = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
     // A random human loses within a few moves; one that often plays the
     // computer's own choice for its side makes long games and full boards.
     constexpr double shares[] = {0.0, 0.5, 0.9, 0.97};
     mirrorShare_ = shares[std::uniform_int_distribution<int>(0, 3)(random_)];
-    if (!gameContext_.HumanFirst) {
-        const std::optional<MoveChoice> opening = quinarelle::ChooseComputerMove(game_, gameContext_);
-        game_(opening->cell.X, opening->cell.Y) = csComputer;
+    // The opening stone is placed here rather than by HeadlessGame::Open so
+    // that LastX/LastY stay 0 after it: the seeded stream, and with it the
+    // positions the test and the long run check, depends on that.
+    Board board;
+    if (!context.HumanFirst) {
+        const std::optional<MoveChoice> opening = quinarelle::ChooseComputerMove(board, context);
+        board(opening->cell.X, opening->cell.Y) = csComputer;
     }
+    game_ = HeadlessGame(context, board);
 }
 
 // The position the computer answers after the human's next stone. The
 // computer's answer (compiled form) is then played, so the next call goes
 // on with the same game; a five or a full field starts a new one.
 Position EqualityPositions::GamePosition() {
-    std::vector<Cell> empty = EmptyCells(game_);
-    if (empty.empty()) {
+    const HeadlessGame::HumanPlayer human = [this](const HeadlessGame& game,
+                                                   const std::vector<Cell>& empty) {
+        Cell cell = empty[std::uniform_int_distribution<std::size_t>(0, empty.size() - 1)(random_)];
+        if (std::bernoulli_distribution(mirrorShare_)(random_))
+            if (const std::optional<Cell> mirrored = ComputerChoiceForHuman(game))
+                cell = *mirrored;
+        return cell;
+    };
+    std::optional<Position> position;
+    const HeadlessGame::Hooks hooks{[&position](const HeadlessGame& game, Cell) {
+                                        position = Position{game.GetBoard(), game.Context(), "game"};
+                                        return true;
+                                    },
+                                    {}};
+    HeadlessGame::Outcome outcome = game_.PlayRound(human, hooks);
+    if (!position) {
+        // The field was full before the human's stone.
         StartGame();
-        empty = EmptyCells(game_);
+        outcome = game_.PlayRound(human, hooks);
     }
-
-    Cell human = empty[std::uniform_int_distribution<std::size_t>(0, empty.size() - 1)(random_)];
-    if (std::bernoulli_distribution(mirrorShare_)(random_)) {
-        const std::optional<MoveChoice> mirrored =
-            quinarelle::ChooseComputerMove(Swapped(game_), MoveContext{true, 2, gameContext_.LastX,
-                                                           gameContext_.LastY});
-        if (mirrored && game_(mirrored->cell.X, mirrored->cell.Y) == csEmpty)
-            human = mirrored->cell;
-    }
-    game_(human.X, human.Y) = csHuman;
-    ++gameContext_.MoveCount;
-    gameContext_.LastX = human.X;
-    gameContext_.LastY = human.Y;
-
-    Position position{game_, gameContext_, "game"};
-
-    bool over = quinarelle::FindFive(game_, csHuman).has_value();
-    const std::optional<MoveChoice> answer = quinarelle::ChooseComputerMove(game_, gameContext_);
-    if (answer) {
-        game_(answer->cell.X, answer->cell.Y) = csComputer;
-        gameContext_.LastX = answer->cell.X;
-        gameContext_.LastY = answer->cell.Y;
-        over = over || quinarelle::FindFive(game_, csComputer).has_value();
-    } else {
-        over = true;
-    }
-    if (over)
+    if (outcome != HeadlessGame::Outcome::Going)
         StartGame();
-    return position;
+    return *position;
 }
 
 Verdict CompareForms(const Position& position) {

@@ -4,7 +4,7 @@
 // with the plain scanner, and the comparison itself. Shared by the test
 // (a hundred thousand positions) and the long run in bench/ (millions).
 
-#include "opponent/MoveChoice.h"
+#include "HeadlessGame.h"
 
 #include <cstdint>
 #include <optional>
@@ -43,8 +43,7 @@ private:
     std::uint64_t count_ = 0;
 
     // The game in progress for GamePosition.
-    Board game_;
-    MoveContext gameContext_;
+    HeadlessGame game_{MoveContext{}};
     double mirrorShare_ = 0;
 };
 
