@@ -2,6 +2,7 @@
 
 #include "TForm1.h"
 
+#include "pictures/StatusDigits.h"
 #include "widgets/BorderlessWindow.h"
 #include "widgets/DigitLabel.h"
 #include "widgets/PictureControl.h"
@@ -40,8 +41,10 @@ void TForm1::CreateControls() {
     colours.setColor(QPalette::WindowText, Qt::white);
     setPalette(colours);
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
+    // The status labels' font, the one the artwork generator drew their
+    // digit strip in.
+    QFont font(QString::fromLatin1(StatusDigits::kFamily));
+    font.setPixelSize(StatusDigits::kPixelSize);
     font.setBold(true);
     setFont(font);
 
