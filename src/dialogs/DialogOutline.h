@@ -1,21 +1,28 @@
 #pragma once
 
 #include <QColor>
-#include <QWidget>
+#include <QObject>
+
+#include <array>
+
+class QWidget;
 
 // The edge of a borderless dialog: one device pixel of colour along all
 // four sides, at every screen ratio, drawn above the dialog's controls (a
-// title plate or a background picture reaches the edge). It covers the
-// dialog but takes no mouse input, so the controls beneath work as before.
-class DialogOutline : public QWidget {
+// title plate or a background picture reaches the edge). Four strips of one
+// layout pixel along the sides carry it; they take no mouse input, so the
+// controls beneath work as before.
+class DialogOutline : public QObject {
     Q_OBJECT
 public:
     DialogOutline(QWidget* dialog, const QColor& colour);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor colour_;
+    void Place();
+
+    QWidget* dialog_;
+    std::array<QWidget*, 4> strips_{};
 };
