@@ -52,15 +52,22 @@ QString TitleOf(const QString& window) {
 }
 
 QRect GeometryOf(const QString& window) {
-    QString output;
-    XInput::Run({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}, &output);
-    QMap<QString, int> values;
-    for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QStringList pair = line.split(QLatin1Char('='));
-        if (pair.size() == 2)
-            values.insert(pair[0], pair[1].toInt());
+    // A window just mapped may not answer at once.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QString output;
+        XInput::Run({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}, &output);
+        QMap<QString, int> values;
+        for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList pair = line.split(QLatin1Char('='));
+            if (pair.size() == 2)
+                values.insert(pair[0], pair[1].toInt());
+        }
+        const QRect place(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"));
+        if (!place.isEmpty())
+            return place;
+        QTest::qWait(100);
     }
-    return QRect(values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT"));
+    return {};
 }
 
 } // namespace
@@ -165,7 +172,9 @@ void DesktopWindowsTest::quitByKeys() {
     XInput::Run({QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")}, &focused);
     qInfo("focus: %s", qPrintable(focused));
     Press(QStringLiteral("Return")); // Yes
-    QVERIFY(game_.waitForFinished(10000));
+    // It may have ended while the key was being sent.
+    QTRY_COMPARE_WITH_TIMEOUT(game_.state(), QProcess::NotRunning, 10000);
+    QCOMPARE(game_.exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_.exitCode(), 0);
 }
 
