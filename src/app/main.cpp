@@ -9,7 +9,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quinarelle"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quinarelle"));
+    // No display name: on X11 Qt appends it to every window's title, and
+    // the dialogs' and the message boxes' captions are their own.
     QApplication::setOrganizationName(QStringLiteral("Oakhollows"));
 
     // A second copy shows the running one and leaves the store alone.

@@ -1,14 +1,17 @@
 #include "DialogWindow.h"
 
+#include "DialogOutline.h"
+
 #include "widgets/BorderlessWindow.h"
 #include "widgets/PictureControl.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPalette>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace {
 constexpr QSize kButtonSize(140, 25);
@@ -39,6 +42,9 @@ DialogWindow::DialogWindow(QWidget* parent, const QString& caption, QSize client
     // Moves must arrive without a button held for the hover to follow them.
     setMouseTracking(true);
     BorderlessWindow::InstallDragBand(this);
+    // A borderless grey dialog over the grey Options dialog or the board
+    // needs an edge of its own to stand apart.
+    new DialogOutline(this, QColor(150, 150, 150));
 }
 
 void DialogWindow::setVisible(bool visible) {
@@ -49,15 +55,6 @@ void DialogWindow::setVisible(bool visible) {
         LayOutText();
     }
     QDialog::setVisible(visible);
-}
-
-void DialogWindow::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
-    // A borderless grey dialog over the grey Options dialog or the board
-    // needs an edge of its own to stand apart.
-    QPainter painter(this);
-    painter.setPen(QColor(150, 150, 150));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 HoverButton* DialogWindow::CreateButton(const QString& name, QPoint pos, const QString& bitmapA,
@@ -111,12 +108,62 @@ void DialogWindow::mouseMoveEvent(QMouseEvent* event) {
     QDialog::mouseMoveEvent(event);
 }
 
+void DialogWindow::SetKeyAnswers(HoverButton* enter, HoverButton* escape) {
+    enter_ = enter;
+    escape_ = escape;
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
-    // The dialogs are answered with their buttons only: Escape does not
-    // close them behind the caller's back (a record's name would be lost).
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
+    // Keys held with Ctrl or Alt belong to nobody here.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QDialog::keyPressEvent(event);
         return;
     }
-    QDialog::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (HoverButton* lit = hover_.Highlighted() ? hover_.Highlighted() : enter_)
+            lit->Click();
+        break;
+    case Qt::Key_Escape:
+        // Never QDialog's reject: the dialog's own safe answer, so the
+        // caller reads what that button sets.
+        if (escape_)
+            escape_->Click();
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        LightNext(true);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        LightNext(false);
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+bool DialogWindow::focusNextPrevChild(bool next) {
+    // The picture buttons take the place of focusable controls; a text field
+    // keeps the keyboard for typing meanwhile.
+    if (hover_.Buttons().empty())
+        return QDialog::focusNextPrevChild(next);
+    LightNext(next);
+    return true;
+}
+
+void DialogWindow::LightNext(bool forward) {
+    const auto& buttons = hover_.Buttons();
+    if (buttons.empty())
+        return;
+    HoverButton* from = hover_.Highlighted() ? hover_.Highlighted() : enter_;
+    const auto found = std::find(buttons.begin(), buttons.end(), from);
+    const int count = int(buttons.size());
+    int index = found == buttons.end() ? (forward ? -1 : 0) : int(found - buttons.begin());
+    index = (index + (forward ? 1 : count - 1)) % count;
+    hover_.Highlight(buttons[size_t(index)]);
+    buttons[size_t(index)]->AnnounceFocus();
 }

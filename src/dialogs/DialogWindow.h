@@ -25,6 +25,13 @@ public:
     // to the dialog's bare surface, or to a background picture (About).
     void FormMouseMove();
 
+    // The keyboard: Enter takes the lit button, or `enter` when none is lit;
+    // Escape takes `escape`, the safe answer; Tab and the arrow keys light
+    // the next or previous button, starting from `enter`.
+    void SetKeyAnswers(HoverButton* enter, HoverButton* escape);
+    HoverButton* EnterButton() const { return enter_; }
+    HoverButton* EscapeButton() const { return escape_; }
+
 protected:
     // background: the window colour; an invalid colour leaves the default.
     DialogWindow(QWidget* parent, const QString& caption, QSize clientSize, QColor background);
@@ -61,17 +68,22 @@ protected:
     void SetSurfaceResetsButtons(bool resets) { surfaceResets_ = resets; }
 
     void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // Lights the button after (or before) the lit one, or after `enter`.
+    void LightNext(bool forward);
+
     HoverButton* CreateButton(const QString& name, QPoint pos, const QString& bitmapA,
                               const QString& bitmapB);
 
     HoverGroup hover_;
     bool surfaceResets_ = true;
     bool textLaidOut_ = false;
+    HoverButton* enter_ = nullptr;
+    HoverButton* escape_ = nullptr;
 };
 
 // Fonts of the dialogs, with a metric-compatible fallback where the named

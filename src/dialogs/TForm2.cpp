@@ -76,6 +76,10 @@ TForm2::TForm2(quinarelle::GameSession& session, SettingsStore& store, Forms& fo
                         QStringLiteral("F2Button2B"), [this] { Button2Click(); });
     Button3 = AddButton(QStringLiteral("Button3"), QPoint(192, 153), QStringLiteral("F2Button3A"),
                         QStringLiteral("F2Button3B"), [this] { Button3Click(); });
+    Button1->SetAccessibleText(QStringLiteral("Reset game counter"));
+    Button2->SetAccessibleText(QStringLiteral("OK"));
+    Button3->SetAccessibleText(QStringLiteral("Cancel"));
+    SetKeyAnswers(Button2, Button3);
 }
 
 QGroupBox* TForm2::AddBox(const QString& name, const QRect& geometry, const QString& caption) {

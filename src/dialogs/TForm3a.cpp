@@ -19,6 +19,8 @@ TForm3a::TForm3a(Forms&, QWidget* parent)
 
     Button1 = AddButton(QStringLiteral("Button1"), QPoint(72, 100), QStringLiteral("F3aButton1A"),
                         QStringLiteral("F3aButton1B"), [this] { Button1Click(); });
+    Button1->SetAccessibleText(QStringLiteral("OK"));
+    SetKeyAnswers(Button1, Button1);
 }
 
 void TForm3a::Button1Click() {

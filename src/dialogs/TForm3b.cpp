@@ -33,6 +33,10 @@ TForm3b::TForm3b(quinarelle::GameSession& session, SettingsStore& store, Forms&,
     }
     Button1 = AddButton(QStringLiteral("Button1"), QPoint(128, 220), QStringLiteral("F3bButton1A"),
                         QStringLiteral("F3bButton1B"), [this] { Button1Click(); });
+    Button1->SetAccessibleText(QStringLiteral("OK"));
+    // Escape as OK: in entry mode a record won is never thrown away by a
+    // key; Enter in the name field confirms the name the same way.
+    SetKeyAnswers(Button1, Button1);
 }
 
 void TForm3b::PlaceRows(int headsTop, int firstRowTop, int rowStep) {

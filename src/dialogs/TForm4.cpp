@@ -96,6 +96,8 @@ TForm4::TForm4(Forms&, QWidget* parent)
 
     Button1 = AddButton(QStringLiteral("Button1"), QPoint(232, 164), QStringLiteral("F4Button1A"),
                         QStringLiteral("F4Button1B"), [this] { Button1Click(); });
+    Button1->SetAccessibleText(QStringLiteral("OK"));
+    SetKeyAnswers(Button1, Button1);
 }
 
 void TForm4::LayOutText() {

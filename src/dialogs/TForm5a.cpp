@@ -22,6 +22,10 @@ TForm5a::TForm5a(Forms&, QWidget* parent)
                         QStringLiteral("F5aButton1B"), [this] { Button1Click(); });
     Button2 = AddButton(QStringLiteral("Button2"), QPoint(152, 88), QStringLiteral("F5aButton2A"),
                         QStringLiteral("F5aButton2B"), [this] { Button2Click(); });
+    Button1->SetAccessibleText(kYes);
+    Button2->SetAccessibleText(kNo);
+    // Enter is the question box's usual yes, Escape its no.
+    SetKeyAnswers(Button1, Button2);
 }
 
 // Every show starts from "No", so only a press of Yes in this very show

@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "BoardCursor.h"
 #include "dialogs/Forms.h"
 #include "StoneSprite.h"
 #include "persistence/SettingsStore.h"
@@ -11,6 +12,7 @@
 TForm1::TForm1(quinarelle::GameSession& session, SettingsStore& store, Forms& forms)
     : QWidget(nullptr), session_(session), store_(store), forms_(forms) {
     CreateControls();
+    CreateKeyboard();
     CreateForm();
 }
 
@@ -79,7 +81,11 @@ std::vector<StoneSprite*> TForm1::SpritesAt(int X, int Y) const {
 }
 
 StoneSprite* TForm1::LayStone(int X, int Y, const PictureControl* stoneTemplate) {
-    return new StoneSprite(this, CellPosition(X, Y), stoneTemplate->pictureName());
+    auto* sprite = new StoneSprite(this, CellPosition(X, Y), stoneTemplate->pictureName());
+    // The keyboard's cursor stays above the stones.
+    if (Cursor && !Cursor->isHidden())
+        Cursor->raise();
+    return sprite;
 }
 
 void TForm1::RemoveStoneSprites() {

@@ -8,7 +8,9 @@
 
 #include <vector>
 
+class BoardCursor;
 class PictureControl;
+class QKeyEvent;
 class QCloseEvent;
 class QLabel;
 class QShowEvent;
@@ -46,6 +48,8 @@ public:
     HoverButton* CloseButton = nullptr;
     PictureControl* Field = nullptr;
     QTimer* Timer1 = nullptr;
+    // The keyboard's cell on the board, hidden until an arrow key is used.
+    BoardCursor* Cursor = nullptr;
 
     // The game.
     void StartNewGame();
@@ -89,9 +93,17 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void CreateControls();
+    // The board's cursor, the commands' shortcuts and the screen reader's
+    // names.
+    void CreateKeyboard();
+    // A stone laid by a side (0: the board was emptied), for the screen
+    // reader's account of the last moves.
+    void NoteMove(QPoint cell, int side);
+    void AnnounceCursor();
     void CreateForm();
     void ActivateForm();
     void CloseForm(QCloseEvent* event);
@@ -113,6 +125,8 @@ private:
     SettingsStore& store_;
     Forms& forms_;
     HoverGroup hover_;
+    QPoint humanLast_;
+    QPoint computerLast_;
     bool activated_ = false; // the first show has set up the first game
     bool closing_ = false;   // the window has accepted a close request
 };

@@ -5,6 +5,7 @@
 
 #include "dialogs/Forms.h"
 #include "HelpViewer.h"
+#include "WarningBox.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3b.h"
 #include "dialogs/TForm4.h"
@@ -12,11 +13,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
-#include <QUrl>
 
 using namespace quinarelle;
 
@@ -68,13 +67,13 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Quinarelle.hlp");
     if (QFileInfo::exists(path)) {
-        // Whatever the system does with the document is its own affair.
-        QDesktopServices::openUrl(HelpViewUrl(path));
+        OpenHelpDocument(path, this, [this, path] {
+            ShowWarning(this, QStringLiteral("No program is set to open the help file !"),
+                        QDir::toNativeSeparators(path));
+        });
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Warning"),
-                    QStringLiteral("Help file not found !"), QMessageBox::Ok, this);
-    box.exec();
+    ShowWarning(this, QStringLiteral("Help file not found !"));
 }
 
 void TForm1::Button5Click() {

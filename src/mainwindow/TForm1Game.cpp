@@ -3,6 +3,7 @@
 
 #include "TForm1.h"
 
+#include "BoardCursor.h"
 #include "dialogs/Forms.h"
 #include "StoneSprite.h"
 #include "dialogs/TForm3a.h"
@@ -38,6 +39,8 @@ void TForm1::StartNewGame() {
         Timer1->start();
     session_.GameOver = false;
     RemoveStoneSprites();
+    Cursor->hide();
+    NoteMove({}, 0);
     if (!session_.HumanFirst)
         ComputerMove();
 }
@@ -58,6 +61,7 @@ void TForm1::HumanMove(int x, int y) {
         session_.Board(session_.LastX, session_.LastY) != csEmpty)
         return;
     LayStone(session_.LastX, session_.LastY, CellA);
+    NoteMove(QPoint(session_.LastX, session_.LastY), csHuman);
     session_.Board(session_.LastX, session_.LastY) = csHuman;
     ++session_.MoveCount;
     MoveLabel->setText(QString::number(session_.MoveCount));
@@ -80,6 +84,7 @@ void TForm1::ComputerMove() {
     session_.LastY = choice->cell.Y;
     session_.Board(session_.LastX, session_.LastY) = csComputer;
     LayStone(session_.LastX, session_.LastY, CellB);
+    NoteMove(QPoint(session_.LastX, session_.LastY), csComputer);
     CheckFive(csComputer);
 }
 

@@ -26,9 +26,32 @@ bool DigitLabel::PaintsFromStrip() const {
     return true;
 }
 
+// The share of its natural width a line of that width keeps in the label:
+// below 1 when it is wider than the label, which then draws it narrower
+// rather than cut digits off either side. A pixel stays free at each side,
+// so the lettering does not touch the rim of the badge around it.
+double DigitLabel::FitAcross(double width) const {
+    const double room = contentsRect().width() - 2;
+    return width > room && width > 0 ? room / width : 1.0;
+}
+
 void DigitLabel::paintEvent(QPaintEvent* event) {
     if (!PaintsFromStrip()) {
-        QLabel::paintEvent(event);
+        const double fit = FitAcross(fontMetrics().horizontalAdvance(text()));
+        if (fit >= 1.0 || text().isEmpty() || wordWrap()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        // Condensed across, about the label's centre, so every character
+        // shows.
+        QPainter painter(this);
+        const QRectF box = contentsRect();
+        painter.translate(box.center().x(), 0);
+        painter.scale(fit, 1.0);
+        painter.translate(-box.center().x(), 0);
+        const QRectF wide(box.center().x() - box.width() / (2 * fit), box.y(), box.width() / fit, box.height());
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(wide, int(alignment()), text());
         return;
     }
     QPainter painter(this);
@@ -49,16 +72,18 @@ void DigitLabel::paintEvent(QPaintEvent* event) {
     // Centred across as QLabel centres a line, each glyph then placed on
     // whole device pixels.
     const QRect box = contentsRect();
-    double x = box.x() + (box.width() - width) / 2;
+    const double fit = FitAcross(width);
+    double x = box.x() + (box.width() - width * fit) / 2;
     const qreal cell = StatusDigits::kCellWidth * ratio;
     // White over the background by the glyph's coverage: the strip is white
     // lettering on black, and screening adds exactly that.
     painter.setCompositionMode(QPainter::CompositionMode_Screen);
     for (const QChar c : shown) {
         const char glyph = char(c.unicode());
-        const qreal left = std::round(x * ratio) / ratio - StatusDigits::kPad;
+        const qreal left = std::round(x * ratio) / ratio - StatusDigits::kPad * fit;
         const QRectF source(StatusDigits::CellOf(glyph) * cell, 0, cell, strip.height());
-        painter.drawPixmap(QRectF(left, box.y(), StatusDigits::kCellWidth, strip.height() / ratio), strip, source);
-        x += StatusDigits::Advance(glyph);
+        painter.drawPixmap(QRectF(left, box.y(), StatusDigits::kCellWidth * fit, strip.height() / ratio), strip,
+                           source);
+        x += StatusDigits::Advance(glyph) * fit;
     }
 }

@@ -1,5 +1,7 @@
 #include "HoverButton.h"
 
+#include <QAccessible>
+
 HoverButton::HoverButton(QWidget* window, const QString& nameA, const QString& nameB,
                          const QRect& geometryA, const QPoint& posB, const QString& pictureA,
                          const QString& pictureB)
@@ -21,6 +23,19 @@ void HoverButton::Reset() {
         a_->show();
         b_->hide();
     }
+}
+
+void HoverButton::SetAccessibleText(const QString& text) {
+    for (PictureControl* picture : {a_, b_}) {
+        picture->setAccessibleName(text);
+        picture->setAccessibleDescription(QStringLiteral("Button"));
+    }
+}
+
+void HoverButton::AnnounceFocus() {
+    PictureControl* shown = IsHighlighted() ? b_ : a_;
+    QAccessibleEvent event(shown, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 void HoverGroup::ResetAll() {

@@ -24,6 +24,14 @@ public:
     // Back to the normal look, unless it already is.
     void Reset();
 
+    // What the button does, as a click on it (the keyboard's way in).
+    void Click() { emit clicked(); }
+
+    // The button's lettering, as a screen reader says it.
+    void SetAccessibleText(const QString& text);
+    // Tells a screen reader that the keyboard is on this button now.
+    void AnnounceFocus();
+
 signals:
     void clicked();
     // A pointer move over either picture (the button's mouse-move event).

@@ -5,6 +5,7 @@
 // repeats the same choices (the clock's ticks may still fall elsewhere).
 // QUINARELLE_MONKEY_EVENTS sets the number of actions (5000 by default).
 
+#include "FakeOpener.h"
 #include "UiFixture.h"
 #include "WindowMonkey.h"
 
@@ -57,7 +58,9 @@ void WindowMonkeyTest::randomSession() {
     UiFixture fixture;
     fixture.Start();
     WindowMonkey monkey(fixture, seed, actions);
-    // Links and the help document go to the monkey, not to the desktop.
+    // Links and the help document go to the monkey, not to the desktop:
+    // the document through a stand-in for the desktop's opener.
+    FakeOpener opener;
     const QStringList schemes = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"),
                                  QStringLiteral("file")};
     for (const QString& scheme : schemes)

@@ -174,9 +174,7 @@ private slots:
         form3b_->Mode = 2;
         RunModal(form3b_, [&](QWidget* modal) {
             QTest::keyClicks(form3b_->Edit1, "Zoe");
-            // Escape is no way out; the window system's close is.
-            QTest::keyClick(form3b_->Edit1, Qt::Key_Escape);
-            QVERIFY(form3b_->isVisible());
+            // The window system's close (Escape is OK, tst_DialogKeys).
             modal->close();
         });
         QCOMPARE(fixture_->Stored(), before);

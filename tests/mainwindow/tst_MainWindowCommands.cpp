@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 
 #include "DialogDriver.h"
+#include "FakeOpener.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3b.h"
 #include "dialogs/TForm5a.h"
@@ -13,7 +14,6 @@
 #include "pictures/PictureStore.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,15 +28,6 @@
 using namespace quinarelle;
 
 namespace {
-
-// Stands in for the system's document viewer.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 // Counts modal windows that open while it lives and closes each at once:
 // for commands that must not ask anything.
@@ -342,33 +333,46 @@ void MainWindowCommandsTest::highScoresViewOnly() {
 
 void MainWindowCommandsTest::help_data() {
     QTest::addColumn<bool>("present");
-    QTest::newRow("document beside the program") << true;
-    QTest::newRow("document missing") << false;
+    QTest::addColumn<bool>("opener");  // whether the desktop has an opener at all
+    QTest::addColumn<int>("exitCode"); // how the opener ends
+    QTest::addColumn<QString>("box");  // the message box's text, or none
+    QTest::newRow("document beside the program") << true << true << 0 << QString();
+    QTest::newRow("no program set for the document")
+        << true << true << 3 << QStringLiteral("No program is set to open the help file !");
+    QTest::newRow("the program failed") << true << true << 4
+                                        << QStringLiteral("No program is set to open the help file !");
+    QTest::newRow("no opener on the desktop") << true << false << 0
+                                              << QStringLiteral("No program is set to open the help file !");
+    QTest::newRow("document missing") << false << true << 0 << QStringLiteral("Help file not found !");
 }
 
 void MainWindowCommandsTest::help() {
     QFETCH(bool, present);
+    QFETCH(bool, opener);
+    QFETCH(int, exitCode);
+    QFETCH(QString, box);
     HelpDocument document(present);
-    UrlCatcher viewer;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    FakeOpener desktop(exitCode, opener);
     fixture_->Start();
     TForm1* form = fixture_->Form();
     fixture_->PressCell(8, 8);
     const Board before = fixture_->Session().Board;
 
     std::unique_ptr<ModalCounter> noMessage;
-    QMessageBox* shown = nullptr;
-    QString title;
+    bool shownBox = false;
+    QString title, informative;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     QWidget* owner = nullptr;
-    if (present) {
+    if (box.isEmpty()) {
         noMessage = std::make_unique<ModalCounter>();
     } else {
         WhenModalOpens([&](QWidget* modal) {
-            shown = qobject_cast<QMessageBox*>(modal);
+            auto* shown = qobject_cast<QMessageBox*>(modal);
             QVERIFY(shown);
+            shownBox = true;
             title = shown->windowTitle();
+            informative = shown->informativeText();
             icon = shown->icon();
             buttons = int(shown->buttons().size());
             owner = shown->parentWidget();
@@ -376,24 +380,35 @@ void MainWindowCommandsTest::help() {
         });
     }
     ClickButton(form->Button4);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    // The opener's verdict comes when it ends; the game goes on meanwhile.
+    if (!box.isEmpty())
+        QTRY_VERIFY(shownBox);
+    else
+        QTRY_COMPARE(desktop.Opened().size(), 1);
+    QTest::qWait(100);
 
-    if (present) {
-        QCOMPARE(noMessage->count, 0);
+    if (present && opener) {
         // The desktop is handed an ".html" copy of the document.
-        QCOMPARE(viewer.opened.size(), 1);
-        const QString shownPath = viewer.opened.front().toLocalFile();
+        QCOMPARE(desktop.Opened().size(), 1);
+        const QString shownPath = QUrl(desktop.Opened().front()).toLocalFile();
         QVERIFY2(shownPath.endsWith(QLatin1String(".html")), qPrintable(shownPath));
         QFile shownFile(shownPath);
         QVERIFY(shownFile.open(QIODevice::ReadOnly));
         QCOMPARE(shownFile.readAll(), QByteArray("<html><body>How to play</body></html>"));
     } else {
-        QVERIFY(viewer.opened.isEmpty());
-        QCOMPARE(LastModalText(), QStringLiteral("Help file not found !"));
+        QVERIFY(desktop.Opened().isEmpty());
+    }
+    if (box.isEmpty()) {
+        QCOMPARE(noMessage->count, 0);
+    } else {
+        QCOMPARE(LastModalText(), box);
         QCOMPARE(title, QStringLiteral("Warning"));
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
         QCOMPARE(owner, form);
+        // Which document could not be shown.
+        if (present)
+            QCOMPARE(informative, QDir::toNativeSeparators(document.Path()));
     }
     // The game goes on.
     QCOMPARE(fixture_->Session().Board, before);

@@ -14,7 +14,7 @@ const QColor kBadge(16, 38, 92); // the dark blue behind the values
 // A status label as the main window sets it up: 45 x 13, centred, white
 // on the badge, in the labels' font.
 template <typename Label>
-QImage Render(const QString& text, qreal ratio, const QColor& colour = Qt::white) {
+QImage Render(const QString& text, qreal ratio, const QColor& colour = Qt::white, int width = 45) {
     QWidget window;
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, kBadge);
@@ -25,12 +25,12 @@ QImage Render(const QString& text, qreal ratio, const QColor& colour = Qt::white
     font.setPixelSize(13);
     font.setBold(true);
     window.setFont(font);
-    window.setFixedSize(45, 13);
+    window.setFixedSize(width, 13);
     auto* label = new Label(&window);
-    label->setGeometry(0, 0, 45, 13);
+    label->setGeometry(0, 0, width, 13);
     label->setAlignment(Qt::AlignCenter);
     label->setText(text);
-    QImage image(QSize(qCeil(45 * ratio), qCeil(13 * ratio)), QImage::Format_RGB32);
+    QImage image(QSize(qCeil(width * ratio), qCeil(13 * ratio)), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
     window.render(&image);
@@ -103,7 +103,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<qreal>("ratio");
         for (qreal ratio : {1.0, 1.5, 2.0})
-            for (const char* text : {"00:00", "0", "1", "59:59", "0:0", "123:45", "1000"})
+            for (const char* text : {"00:00", "0", "1", "59:59", "0:0", "123:45", "1000", "100:05", "999:59"})
                 QTest::addRow("%s at %g", text, ratio) << QString::fromLatin1(text) << ratio;
     }
 
@@ -131,6 +131,43 @@ private slots:
         QFETCH(QString, painted);
         for (qreal ratio : {1.0, 2.0})
             QVERIFY(!Apart(Render<QLabel>(drawn, ratio), Render<DigitLabel>(painted, ratio), ratio).isEmpty());
+    }
+
+    // A score or clock wider than the label is drawn narrower, whole: no
+    // ink at the label's edges (where cut glyphs would leave theirs), and as
+    // much ink as the whole text has, narrowed by the same share.
+    void wideTextKeepsEveryDigit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<qreal>("ratio");
+        for (qreal ratio : {1.0, 1.5, 2.0}) {
+            // Scores, and clocks past 100 and 1000 minutes.
+            for (const char* text : {"1234:5678", "99999:99999", "123:457", "9999:59", "1234:56"})
+                QTest::addRow("%s at %g", text, ratio) << QString::fromLatin1(text) << QColor(Qt::white) << ratio;
+            // Drawn by QLabel's text, condensed the same way.
+            QTest::addRow("yellow 1234:5678 at %g", ratio) << QStringLiteral("1234:5678") << QColor(Qt::yellow)
+                                                          << ratio;
+        }
+    }
+
+    void wideTextKeepsEveryDigit() {
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QFETCH(qreal, ratio);
+        const QImage fitted = Render<DigitLabel>(text, ratio, colour);
+        qint64 fittedInk = 0;
+        const QRect box = InkBox(fitted, &fittedInk);
+        QVERIFY2(box.left() >= 1 && box.right() <= fitted.width() - 2,
+                 qPrintable(QStringLiteral("ink from x %1 to %2 of %3").arg(box.left()).arg(box.right()).arg(fitted.width())));
+        // The same text in a label wide enough for it.
+        const QImage whole = Render<DigitLabel>(text, ratio, colour, 120);
+        qint64 wholeInk = 0;
+        const QRect wholeBox = InkBox(whole, &wholeInk);
+        const double share = double(box.width()) / wholeBox.width();
+        QVERIFY2(share < 1.0, "not narrowed");
+        // Narrow glyphs at ratio 1 lose some ink to smoothing.
+        QVERIFY2(qAbs(fittedInk - share * wholeInk) < 0.25 * share * wholeInk,
+                 qPrintable(QStringLiteral("ink %1, whole text narrowed to %2: %3").arg(fittedInk).arg(share).arg(share * wholeInk)));
     }
 
     // Characters the strip lacks, or another colour, are QLabel's drawing.

@@ -29,10 +29,12 @@ QImage FieldCut(int board, int scale) {
 void Frame(QImage& picture) {
     QPainter p(&picture);
     const QRectF all(QPointF(0, 0), picture.deviceIndependentSize());
-    p.setPen(QPen(Palette::SelectFrame, 2.0));
+    // Square corners: a pen's default bevel would leave the picture's own
+    // pixels showing in each corner of the frame.
+    p.setPen(QPen(Palette::SelectFrame, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
     p.drawRect(all.adjusted(1, 1, -1, -1));
-    p.setPen(QPen(QColor(255, 255, 255, 150), 1.0));
+    p.setPen(QPen(QColor(255, 255, 255, 150), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawRect(all.adjusted(2.5, 2.5, -2.5, -2.5));
 }
 

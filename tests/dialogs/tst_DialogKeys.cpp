@@ -1,0 +1,232 @@
+// The dialogs by keyboard: Enter takes the lit button (or the dialog's
+// default when none is lit), Escape the safe answer, Tab and the arrow keys
+// light the buttons in turn; the mouse's hover state is the keyboard's too.
+#include "DialogDriver.h"
+#include "DialogFixture.h"
+
+#include "dialogs/TForm2.h"
+#include "dialogs/TForm3a.h"
+#include "dialogs/TForm3b.h"
+#include "dialogs/TForm4.h"
+#include "dialogs/TForm5a.h"
+#include "widgets/PictureControl.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+
+void Keys(QWidget* target, const QList<int>& keys) {
+    for (int key : keys) {
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    }
+}
+
+} // namespace
+
+class DialogKeysTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { fixture_ = std::make_unique<DialogFixture>(); }
+    void cleanup() { fixture_.reset(); }
+
+    void confirmation_data();
+    void confirmation();
+    void tabLightsTheFocusedButton();
+    void options_data();
+    void options();
+    void singleButtonDialogsClose_data();
+    void singleButtonDialogsClose();
+    void highScoresEnterInNameStores_data();
+    void highScoresEnterInNameStores();
+    void buttonsHaveAccessibleNames();
+
+private:
+    std::unique_ptr<DialogFixture> fixture_;
+};
+
+void DialogKeysTest::confirmation_data() {
+    QTest::addColumn<int>("lit"); // the button lit before the show (0: none)
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("answer");
+    using K = QList<int>;
+    QTest::newRow("Enter") << 0 << K{Qt::Key_Return} << "Yes";
+    QTest::newRow("keypad Enter") << 0 << K{Qt::Key_Enter} << "Yes";
+    QTest::newRow("Escape") << 0 << K{Qt::Key_Escape} << "No";
+    QTest::newRow("Escape with Yes lit") << 1 << K{Qt::Key_Escape} << "No";
+    QTest::newRow("Enter with No lit") << 2 << K{Qt::Key_Return} << "No";
+    QTest::newRow("Enter with Yes lit") << 1 << K{Qt::Key_Return} << "Yes";
+    QTest::newRow("Right, Enter") << 0 << K{Qt::Key_Right, Qt::Key_Return} << "No";
+    QTest::newRow("Tab, Enter") << 0 << K{Qt::Key_Tab, Qt::Key_Return} << "No";
+    QTest::newRow("Tab, Tab, Enter") << 0 << K{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return} << "Yes";
+    QTest::newRow("Backtab, Enter") << 0 << K{Qt::Key_Backtab, Qt::Key_Return} << "No";
+    QTest::newRow("Left, Enter") << 0 << K{Qt::Key_Left, Qt::Key_Return} << "No";
+    QTest::newRow("Down, Up, Enter") << 0 << K{Qt::Key_Down, Qt::Key_Up, Qt::Key_Return} << "Yes";
+    QTest::newRow("Right with No lit, Enter") << 2 << K{Qt::Key_Right, Qt::Key_Return} << "Yes";
+    QTest::newRow("Tab, Escape") << 0 << K{Qt::Key_Tab, Qt::Key_Escape} << "No";
+}
+
+void DialogKeysTest::confirmation() {
+    QFETCH(int, lit);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, answer);
+    TForm5a* dialog = fixture_->Windows().Form5a;
+    if (lit == 1)
+        const_cast<HoverGroup&>(dialog->HoverButtons()).Highlight(dialog->Button1);
+    else if (lit == 2)
+        const_cast<HoverGroup&>(dialog->HoverButtons()).Highlight(dialog->Button2);
+    dialog->InfoLabel->setText(QStringLiteral("Start new game ?"));
+    bool closed = false;
+    RunModal(dialog, [&](QWidget* modal) {
+        Keys(modal, keys);
+        closed = !modal->isVisible();
+        if (!closed)
+            modal->close();
+    });
+    QVERIFY2(closed, "the keys did not answer the question");
+    QCOMPARE(dialog->Answer, answer);
+}
+
+void DialogKeysTest::tabLightsTheFocusedButton() {
+    TForm2* options = fixture_->Windows().Form2;
+    QList<QString> lit;
+    RunModal(options, [&](QWidget* modal) {
+        QVERIFY(!options->HoverButtons().Highlighted());
+        // From the default, OK, onwards and round.
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(modal, Qt::Key_Tab);
+            HoverButton* button = options->HoverButtons().Highlighted();
+            QVERIFY(button);
+            // Lit is shown: the B picture instead of A.
+            QVERIFY(button->B()->isVisible() && !button->A()->isVisible());
+            lit << button->objectName();
+        }
+        QTest::keyClick(modal, Qt::Key_Backtab, Qt::ShiftModifier);
+        lit << options->HoverButtons().Highlighted()->objectName();
+        ClickHoverButton(options, QStringLiteral("Button3"));
+    });
+    QCOMPARE(lit, (QList<QString>{"Button3", "Button1", "Button2", "Button3", "Button2"}));
+}
+
+void DialogKeysTest::options_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("question"); // the Confirmation answered "Yes", or none asked
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<bool>("counterReset");
+    using K = QList<int>;
+    QTest::newRow("Enter is OK") << K{Qt::Key_Return} << "Apply these settings ?" << true << false;
+    QTest::newRow("Escape is Cancel") << K{Qt::Key_Escape} << QString() << false << false;
+    QTest::newRow("Up to Reset, Enter") << K{Qt::Key_Up, Qt::Key_Return} << "Reset game counter ?" << false << true;
+}
+
+void DialogKeysTest::options() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, question);
+    QFETCH(bool, applied);
+    QFETCH(bool, counterReset);
+    TForm2* options = fixture_->Windows().Form2;
+    auto& session = fixture_->Session();
+    session.GameAll = 7;
+    session.GameWin = 3;
+    QString asked;
+    bool closed = false;
+    RunModal(options, [&](QWidget* modal) {
+        if (!question.isEmpty())
+            WhenModalOpens([&](QWidget* confirmation) {
+                asked = LastModalText();
+                QTest::keyClick(confirmation, Qt::Key_Return);
+            });
+        Keys(modal, keys);
+        closed = !modal->isVisible();
+        if (!closed)
+            modal->close();
+    });
+    QCOMPARE(asked, question);
+    QCOMPARE(options->Applied, applied);
+    QCOMPARE(session.GameAll == 0, counterReset);
+    // Reset keeps the dialog open; OK and Cancel close it.
+    QCOMPARE(closed, !counterReset);
+}
+
+void DialogKeysTest::singleButtonDialogsClose_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("key");
+    for (const char* name : {"Game result", "About", "High Scores"})
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_Escape), int(Qt::Key_Enter)})
+            QTest::addRow("%s, key %x", name, key) << QString::fromLatin1(name) << key;
+}
+
+void DialogKeysTest::singleButtonDialogsClose() {
+    QFETCH(QString, dialog);
+    QFETCH(int, key);
+    const Forms& forms = fixture_->Windows();
+    QDialog* window = dialog == QLatin1String("Game result") ? static_cast<QDialog*>(forms.Form3a)
+                      : dialog == QLatin1String("About")     ? static_cast<QDialog*>(forms.Form4)
+                                                             : static_cast<QDialog*>(forms.Form3b);
+    forms.Form3b->Mode = 1;
+    bool closed = false;
+    RunModal(window, [&](QWidget* modal) {
+        QTest::keyClick(modal, Qt::Key(key));
+        closed = !modal->isVisible();
+        if (!closed)
+            modal->close();
+    });
+    QVERIFY(closed);
+}
+
+void DialogKeysTest::highScoresEnterInNameStores_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    // A record is never lost to a key.
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void DialogKeysTest::highScoresEnterInNameStores() {
+    QFETCH(int, key);
+    TForm3b* scores = fixture_->Windows().Form3b;
+    fixture_->Session().MoveCount = 75;
+    scores->Mode = 2;
+    const auto before = fixture_->Stored();
+    bool closed = false;
+    RunModal(scores, [&](QWidget* modal) {
+        QTest::keyClicks(scores->Edit1, QStringLiteral("Zoe"));
+        QTest::keyClick(scores->Edit1, Qt::Key(key));
+        closed = !modal->isVisible();
+        if (!closed)
+            modal->close();
+    });
+    QVERIFY(closed);
+    QCOMPARE(DialogFixture::Changed(before, fixture_->Stored()), (QStringList{"Player3", "Score3"}));
+    QCOMPARE(fixture_->Stored().value("Player3"), QStringLiteral("Zoe"));
+    QCOMPARE(fixture_->Stored().value("Score3"), QStringLiteral("75"));
+}
+
+void DialogKeysTest::buttonsHaveAccessibleNames() {
+    const Forms& forms = fixture_->Windows();
+    const QList<QPair<HoverButton*, QString>> buttons = {
+        {forms.Form5a->Button1, "Yes"}, {forms.Form5a->Button2, "No"},     {forms.Form2->Button1, "Reset game counter"},
+        {forms.Form2->Button2, "OK"},   {forms.Form2->Button3, "Cancel"}, {forms.Form3a->Button1, "OK"},
+        {forms.Form3b->Button1, "OK"},  {forms.Form4->Button1, "OK"},
+    };
+    for (const auto& [button, name] : buttons)
+        for (PictureControl* picture : {button->A(), button->B()}) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(picture);
+            QVERIFY(face);
+            QCOMPARE(face->text(QAccessible::Name), name);
+        }
+    // The question itself is read from its label.
+    forms.Form5a->InfoLabel->setText(QStringLiteral("Close program ?"));
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(forms.Form5a->InfoLabel);
+    QVERIFY(label);
+    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Close program ?"));
+}
+
+QTEST_MAIN(DialogKeysTest)
+#include "tst_DialogKeys.moc"
