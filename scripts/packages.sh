@@ -13,4 +13,5 @@ DEB_PACKAGES=(dpkg-dev file)
 # package on a private X server, found, grabbed and clicked).
 TEST_PACKAGES=(ccache libbenchmark-dev g++-mingw-w64-x86-64-posix wine64
                lintian xvfb xdotool imagemagick
+               openbox x11-utils  # the windows under a real window manager
                sway swaybg grim qt6-wayland libwayland-dev)  # the game under Wayland

@@ -4,7 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build
-scripts/install-packages.sh xvfb openbox xdotool x11-utils
 (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 1200)
 
 # The tests again on a build with AddressSanitizer and UndefinedBehaviorSanitizer
