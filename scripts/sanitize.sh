@@ -7,8 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-build-asan}
 
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DQUINARELLE_SANITIZE=ON -DQUINARELLE_BUILD_BENCH=OFF
+      -DQUINARELLE_SANITIZE=ON -DQUINARELLE_BUILD_BENCH=OFF "${launcher[@]}"
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 cd "$BUILD_DIR"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 1200
