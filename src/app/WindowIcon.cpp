@@ -11,8 +11,9 @@
 
 namespace {
 
-// The stored icon sizes, smallest first (resources/Bitmaps.cmake).
-constexpr int kStoredSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+// The icon sizes the program carries, smallest first (resources/Bitmaps.cmake
+// lists 512 as well, for the installed icon theme only).
+constexpr int kStoredSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 // What window systems take from a window: title bar, taskbar, task switcher.
 const QList<QSize> kOfferedSizes = {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
 
