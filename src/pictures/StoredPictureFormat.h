@@ -5,8 +5,9 @@
 // 20-byte header, then the rows top-down, each pixel four bytes blue, green,
 // red, 0xff (a 32-bit 0xffRRGGBB word on little-endian machines, the layout
 // the raster painter copies without conversion). Every number of the header
-// is a 32-bit little-endian word. Written at build time by tools/pixconv from
-// the artwork's BMP files. Plain C++: the build tool includes it too.
+// is a 32-bit little-endian word. Written at build time by the artwork
+// generator (tools/artgen) beside the BMP files. Plain C++: the generator
+// includes it too.
 //
 //   offset  0  magic "QPIX"
 //   offset  4  width in pixels
