@@ -1,8 +1,9 @@
 # The Debian 12 packages the scripts install, one list per use; sourced by
 # the scripts (scripts/install-packages.sh installs what is missing).
 
-# What builds the game and what it runs with: scripts/play.sh.
-GAME_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libpng-dev libx11-dev libxext-dev fonts-liberation)
+# What builds the game and what it runs with: scripts/play.sh. The build
+# copies the typeface the game carries from fonts-liberation2.
+GAME_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libpng-dev libx11-dev libxext-dev fonts-liberation2)
 
 # The Debian package: scripts/package-deb.sh (dpkg-shlibdeps is in dpkg-dev).
 DEB_PACKAGES=(dpkg-dev file)

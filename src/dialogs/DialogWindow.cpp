@@ -1,7 +1,9 @@
 #include "DialogWindow.h"
 
 #include "DialogOutline.h"
+#include "GameFonts.h"
 
+#include "pictures/GameFont.h"
 #include "widgets/BorderlessWindow.h"
 #include "widgets/PictureControl.h"
 
@@ -19,7 +21,7 @@ constexpr QSize kButtonSize(140, 25);
 
 QFont DialogFont(const QString& family, int pixelSize, bool bold) {
     QFont font;
-    font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+    font.setFamilies({QString::fromLatin1(GameFont::kFamily), family, QStringLiteral("Arimo"),
                       QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
@@ -52,6 +54,7 @@ void DialogWindow::setVisible(bool visible) {
     // dialog and ActivateForm finds them.
     if (visible && !textLaidOut_) {
         textLaidOut_ = true;
+        LoadGameFonts();
         LayOutText();
     }
     QDialog::setVisible(visible);

@@ -56,11 +56,12 @@ protected:
     // Raised at the start of every show, before the dialog appears.
     virtual void ActivateForm() {}
 
-    // Runs once, before the first show: the parts of a dialog that need the
-    // font system to be placed (captions with their frames, a text field,
-    // links fitted to their text). The dialogs are created at start, right
-    // after the main window's first frame; loading fonts then would cost
-    // every start more time and memory than all the rest of the dialogs.
+    // Runs once, before the first show, with the game's fonts registered:
+    // the parts of a dialog that need the font system to be placed (captions
+    // with their frames, a text field, links fitted to their text). The
+    // dialogs are created at start, right after the main window's first
+    // frame; loading fonts then would cost every start more time and memory
+    // than all the rest of the dialogs.
     virtual void LayOutText() {}
 
     // Whether moves over the dialog's own surface reset the buttons (false
@@ -86,6 +87,7 @@ private:
     HoverButton* escape_ = nullptr;
 };
 
-// Fonts of the dialogs, with a metric-compatible fallback where the named
-// face is missing.
+// Fonts of the dialogs: the game's own typeface, registered before the first
+// show (GameFonts.h), then the named face and metric-compatible stand-ins,
+// should the carried faces be missing.
 QFont DialogFont(const QString& family, int pixelSize, bool bold);

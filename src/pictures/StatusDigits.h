@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictures/GameFont.h"
+
 // The lettering of the main window's status labels (clock, moves, won:lost)
 // is drawn by the artwork generator into a strip of glyphs, one cell each,
 // so that the window's first frame needs no font system: loading one costs
@@ -12,9 +14,9 @@ namespace StatusDigits {
 inline constexpr char kGlyphs[] = "0123456789:";
 inline constexpr int kGlyphCount = sizeof(kGlyphs) - 1;
 
-// The labels' font: Arial (or a metric-compatible stand-in; the generator
-// refuses any other face), bold, at this pixel size.
-inline constexpr const char* kFamily = "Arial";
+// The labels' font: the game's own typeface (the generator refuses any
+// other face), bold, at this pixel size.
+inline constexpr const char* kFamily = GameFont::kFamily;
 inline constexpr int kPixelSize = 13;
 
 // A cell in layout pixels: the glyph's origin sits kPad from the cell's left

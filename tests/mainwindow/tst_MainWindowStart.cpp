@@ -13,6 +13,7 @@
 #include "persistence/SettingsStore.h"
 #include "widgets/BorderlessWindow.h"
 #include "widgets/PictureControl.h"
+#include "pictures/GameFont.h"
 #include "pictures/PictureStore.h"
 
 #include <QApplication>
@@ -158,7 +159,7 @@ void MainWindowStartTest::controls() {
     }
     if (auto* label = qobject_cast<QLabel*>(control)) {
         QCOMPARE(label->alignment(), Qt::AlignCenter);
-        QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+        QCOMPARE(label->font().family(), QString::fromLatin1(GameFont::kFamily));
         QCOMPARE(label->font().pixelSize(), 13);
         QVERIFY(label->font().bold());
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));

@@ -16,13 +16,16 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)', not games"
 # Those the programs link (from dpkg-shlibdeps), and what the game loads
-# without linking it: the X platform plugin and the font behind Arial.
+# without linking it: the X platform plugin. The game carries the typeface
+# of its texts, so it needs no font package (message boxes take the
+# system's default font, which fontconfig itself brings).
 depends=$(field Depends)
 depended=$(sed -e 's/ *([^)]*)//g' -e 's/, */\n/g' <<<"$depends")
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libx11-6 libxext6 \
-               qt6-qpa-plugins fonts-liberation; do
+               qt6-qpa-plugins; do
     grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package: $depends"
 done
+grep -q '^fonts-' <<<"$depended" && fail "Depends names a font package: $depends"
 
 # Every file and link, with its owner.
 expected=(
@@ -67,6 +70,14 @@ first=$(zcat "$doc/changelog.gz" | head -n1)
 licence_text=$(awk '/^License: / { text = ""; next } { text = text $0 "\n" } END { printf "%s", text }' \
                    "$doc/copyright" | sed -e 's/^ //' -e 's/^\.$//')
 [ "$licence_text" = "$(tail -n +3 "$license")" ] || fail "the copyright file's licence is not LICENSE's"
+# The carried typeface's notice: its files' paragraph and the whole of
+# its licence.
+grep -qx 'Files: resources/fonts/LiberationSans-Regular.ttf' "$doc/copyright" \
+    || fail "the copyright file has no paragraph for the carried font"
+ofl_text=$(awk '/^License: OFL-1.1$/ { n++ } n == 2 && /^$/ { exit } n == 2 && !/^License:/' "$doc/copyright" \
+               | sed -e 's/^ //' -e 's/^\.$//')
+[ "$ofl_text" = "$(sed -n '/^This Font Software is licensed/,$p' "$(dirname "$license")/packaging/notices/LiberationSans-OFL.txt")" ] \
+    || fail "the copyright file's OFL-1.1 text is not the font notice's"
 head -n1 "$doc/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     || fail "the copyright file is not in the machine-readable format"
 

@@ -2,6 +2,8 @@
 // what they show must read as the same text QLabel would draw, in the same
 // place, at every screen ratio, and anything else is QLabel's own drawing.
 #include "widgets/DigitLabel.h"
+#include "dialogs/GameFonts.h"
+#include "pictures/GameFont.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -21,7 +23,7 @@ QImage Render(const QString& text, qreal ratio, const QColor& colour = Qt::white
     palette.setColor(QPalette::WindowText, colour);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
-    QFont font(QStringLiteral("Arial"));
+    QFont font(QString::fromLatin1(GameFont::kFamily));
     font.setPixelSize(13);
     font.setBold(true);
     window.setFont(font);
@@ -99,6 +101,10 @@ class DigitLabelTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The labels' font is the carried face, as in the game once a dialog
+    // has been shown; the strip is drawn from the same file.
+    void initTestCase() { QVERIFY(LoadGameFonts()); }
+
     void readsAsTheTextDrawn_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<qreal>("ratio");

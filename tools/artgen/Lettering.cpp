@@ -1,24 +1,31 @@
 #include "Lettering.h"
 
+#include "pictures/GameFont.h"
+
 #include <QFontDatabase>
 
-namespace {
-
-QString LetteringFamily() {
-    static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
-        for (const char* wanted : {"Arial", "Liberation Sans"})
-            if (families.contains(QString::fromLatin1(wanted), Qt::CaseInsensitive))
-                return QString::fromLatin1(wanted);
-        return QStringLiteral("Sans Serif");
-    }();
-    return family;
+QString LoadLetteringFonts(const QString& folder) {
+    // The system's fonts are read first: where one has the game's family and
+    // a face's style (another version of Liberation Sans), the face
+    // registered last is the one Qt uses.
+    QFontDatabase::families();
+    QStringList faces;
+    for (const char* face : GameFont::kFaces)
+        faces << QLatin1String(face);
+    faces << QStringLiteral("LiberationSans-BoldItalic.ttf");
+    for (const QString& face : faces) {
+        const QString path = folder + QLatin1Char('/') + face;
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id < 0)
+            return QStringLiteral("cannot load the font %1").arg(path);
+        if (!QFontDatabase::applicationFontFamilies(id).contains(QLatin1String(GameFont::kFamily)))
+            return QStringLiteral("%1 is not a face of %2").arg(path, QLatin1String(GameFont::kFamily));
+    }
+    return {};
 }
 
-} // namespace
-
 QFont ArtFont(int pixelSize, bool bold, bool italic) {
-    QFont font(LetteringFamily());
+    QFont font(QString::fromLatin1(GameFont::kFamily));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setItalic(italic);

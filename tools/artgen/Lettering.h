@@ -6,8 +6,14 @@
 #include <QRectF>
 #include <QString>
 
-// Arial when the system has it, otherwise the metric-compatible Liberation
-// Sans, at a pixel size so that lettering does not depend on screen DPI.
+// Registers the faces of the game's typeface found in folder (the copies the
+// program carries, and the bold italic of the titles), so the pictures are
+// lettered from those files whatever fonts the system has. Returns what went
+// wrong, empty when all are loaded.
+QString LoadLetteringFonts(const QString& folder);
+
+// The game's typeface at a pixel size, so that lettering does not depend on
+// screen DPI.
 QFont ArtFont(int pixelSize, bool bold = true, bool italic = false);
 
 // Lettering with a soft dark shadow one pixel below-right, the look of

@@ -45,14 +45,10 @@ QList<qreal> StatusGlyphAdvances() {
 
 QString StatusFontProblem() {
     const QFontInfo found(LabelFont());
-    // The faces that Arial's name resolves to on the systems the game is
-    // built for: Arial itself and its metric-compatible stand-ins.
-    static const QStringList accepted = {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                                         QStringLiteral("Arimo")};
-    if (!accepted.contains(found.family()))
-        return QStringLiteral("the status labels' font \"%1\" resolves to \"%2\", not to %3 "
-                              "(install fonts-liberation)")
-            .arg(QString::fromLatin1(StatusDigits::kFamily), found.family(), accepted.join(QStringLiteral(", ")));
+    // The game's own face, loaded from the file the program carries.
+    if (found.family() != QLatin1String(StatusDigits::kFamily))
+        return QStringLiteral("the status labels' font \"%1\" resolves to \"%2\"")
+            .arg(QString::fromLatin1(StatusDigits::kFamily), found.family());
     if (!found.bold())
         return QStringLiteral("no bold face of \"%1\"").arg(found.family());
     return {};

@@ -14,7 +14,7 @@ QImage StatusGlyphStrip(int scale);
 QList<qreal> StatusGlyphAdvances();
 
 // Empty when the labels' font resolves to the face the strip is made for
-// (Arial or a metric-compatible stand-in); otherwise why not.
+// (the bold of the game's typeface); otherwise why not.
 QString StatusFontProblem();
 
 // A C++ header holding StatusGlyphAdvances() for the label that paints the

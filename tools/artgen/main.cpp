@@ -1,4 +1,4 @@
-// quinarelle-artgen OUTPUT_DIR
+// quinarelle-artgen OUTPUT_DIR FONT_DIR
 //     Draws every built-in picture of the game: OUTPUT_DIR/bitmaps/<name>.pix,
 //     the form the game paints at ratio 1 in place, with <name>.bmp, the same
 //     picture as a 24-bit BMP file for the tests; the same pictures drawn at
@@ -6,13 +6,17 @@
 //     OUTPUT_DIR/bitmaps/<name>@2x.png and @3x.png; the status labels' glyph
 //     advances, OUTPUT_DIR/StatusDigitAdvances.h; and
 //     OUTPUT_DIR/icons/quinarelle-<size>.png. Fails when the status labels'
-//     font is not the face their glyph strip is drawn for.
-// quinarelle-artgen --preview FOLDER
+//     font is not the face their glyph strip is drawn for. The lettering
+//     comes from the faces of the game's typeface in FONT_DIR
+//     (LiberationSans-Regular, -Bold and -BoldItalic.ttf), not from the
+//     system's fonts.
+// quinarelle-artgen --preview FOLDER FONT_DIR
 //     Writes mock-ups of the windows built from those pictures as PNG files,
 //     to look at the artwork without running the game.
 #include "BmpWriter.h"
 #include "Catalogue.h"
 #include "Icons.h"
+#include "Lettering.h"
 #include "MockWindows.h"
 #include "PngFile.h"
 #include "FileBytes.h"
@@ -83,17 +87,23 @@ int WriteArtwork(const QString& dir) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == QStringLiteral("--preview")) {
+    const bool preview = args.size() == 4 && args[1] == QStringLiteral("--preview");
+    if (!preview && (args.size() != 3 || args[1].startsWith(QLatin1Char('-')))) {
+        std::fprintf(stderr, "usage: quinarelle-artgen OUTPUT_DIR FONT_DIR\n"
+                             "       quinarelle-artgen --preview FOLDER FONT_DIR\n");
+        return 2;
+    }
+    const QString fontProblem = LoadLetteringFonts(args.last());
+    if (!fontProblem.isEmpty()) {
+        std::fprintf(stderr, "quinarelle-artgen: %s\n", qPrintable(fontProblem));
+        return 1;
+    }
+    if (preview) {
         if (!QDir().mkpath(args[2]) || !WriteMockWindows(DrawAllBitmaps(1), args[2])) {
             std::fprintf(stderr, "quinarelle-artgen: cannot write the previews to %s\n", qPrintable(args[2]));
             return 1;
         }
         return 0;
-    }
-    if (args.size() != 2 || args[1].startsWith(QLatin1Char('-'))) {
-        std::fprintf(stderr, "usage: quinarelle-artgen OUTPUT_DIR\n"
-                             "       quinarelle-artgen --preview FOLDER\n");
-        return 2;
     }
     return WriteArtwork(args[1]);
 }
