@@ -79,6 +79,18 @@ cd "$WORK/build"
 grep -A200 'Configure summary' configure.log | head -120 || true
 cmake --build . --parallel "$(nproc)"
 cmake --install . > install.log
+
+# What the game's archive carries about this Qt: the notices of the code
+# inside it, its licence texts, its version and its configure options.
+notices=$PREFIX/share/quinarelle
+mkdir -p "$notices"
+perl "$ROOT/packaging/win64/qt-notices.pl" "$SRC" \
+    src/corelib/kernel src/corelib/text src/corelib/tools src/gui/painting src/gui/text src/network/kernel \
+    src/3rdparty/{blake2,double-conversion,easing,harfbuzz-ng,icc,libpng,libpsl,md4,md5,pcre2,rfc6234,sha1,sha3,tinycbor,zlib} \
+    >"$notices/QT-THIRD-PARTY-NOTICES.txt"
+cp "$SRC/LICENSES/LGPL-3.0-only.txt" "$SRC/LICENSES/GPL-3.0-only.txt" "$notices/"
+echo "$QT_VERSION" >"$notices/qt-version.txt"
+printf '%s\n' "${QT_FLAGS[@]}" >"$notices/configure-flags.txt"
 touch "$PREFIX/.complete"
 cd /
 rm -rf "$WORK"
