@@ -16,23 +16,27 @@
 # Usage: game-under-wine.sh <Quinarelle.exe> <wine prefix> <folder of this
 #        build's BMP artwork> <winning line program>
 set -uo pipefail
-exe=$1 prefix=$2 art=$3 winning_line=$4
+exe=$(realpath -m "$1") prefix=$2 art=$(realpath -m "$3") winning_line=$4
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine-session.sh"
 
-for tool in xdotool import compare convert display; do
+for tool in xdotool import compare convert identify; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 [ -f "$exe" ] || fail "$exe was not built (scripts/package-win64.sh builds it)"
 line=$("$winning_line") || fail "no winning line: $winning_line"
 
 work=$(mktemp -d)
-trap 'cleanup_session; rm -rf "$work"' EXIT
+# The screenshots are kept for a person to look at when asked for, failed
+# or not.
+keep_shots() {
+    [ -n "${QUINARELLE_WINE_SHOTS:-}" ] && mkdir -p "$QUINARELLE_WINE_SHOTS" &&
+        cp "$work"/*.png "$QUINARELLE_WINE_SHOTS"/ 2>/dev/null
+    return 0
+}
+trap 'keep_shots; cleanup_session; rm -rf "$work"' EXIT
 start_x_server "$work"
-# A desktop of one plain colour, to tell it from the game's pictures.
-convert -size 1024x768 xc:'#3a6ea5' "$work/desktop.png" && display -window root "$work/desktop.png" ||
-    fail "cannot paint the desktop"
-desktop_colour=$(convert "$work/desktop.png" -format '%[pixel:p{0,0}]' info:)
+start_window_manager "$work"
 start_wine "$prefix"
 
 key='HKCU\Software\Oakhollows\Quinarelle'
@@ -51,7 +55,7 @@ start_game() {
 
 screen() { import -window root "$work/screen.png" 2>/dev/null; }
 # <x> <y>: the colour of a screen pixel in the last screenshot.
-pixel() { convert "$work/screen.png" -format "%[pixel:p{$1,$2}]" info:; }
+pixel() { convert "$work/screen.png" -format "%[fx:round(255*p{$1,$2}.r)],%[fx:round(255*p{$1,$2}.g)],%[fx:round(255*p{$1,$2}.b)]" info:; }
 # <x> <y> <bmp>: whether the screen shows the picture with its corner there.
 shows() {
     local size
@@ -106,6 +110,11 @@ check_dialog() {
     echo "the $title dialog opened drawn over the main window and closed on its button"
 }
 
+# The desktop is white (start_x_server).
+import -window root "$work/screen.png" 2>/dev/null || fail "cannot take a screenshot"
+desktop_colour=$(pixel 0 0)
+[ "$desktop_colour" = 255,255,255 ] || fail "the desktop is $desktop_colour, not white"
+
 # 1. The first start.
 screen && cp "$work/screen.png" "$work/before.png"
 start_game
@@ -133,8 +142,8 @@ expected=$(printf '%s\n' "DisplayName REG_SZ" "GameAll REG_DWORD" "GameWin REG_D
     "Version REG_SZ" | sort)
 [ "$(cut -d' ' -f1,2 "$work/first.txt")" = "$expected" ] ||
     fail "after the first start the registry holds: $(cat "$work/first.txt")"
-others=$(reg query 'HKCU\Software\Oakhollows' /s | grep -c '^HKEY')
-[ "$others" = 2 ] || fail "the game wrote keys besides its own: $(reg query 'HKCU\Software\Oakhollows' /s)"
+others=$(reg query 'HKCU\Software\Oakhollows' /s | grep '^HKEY' | grep -vx 'HKEY_CURRENT_USER\\Software\\Oakhollows')
+[ "$others" = 'HKEY_CURRENT_USER\Software\Oakhollows\Quinarelle' ] || fail "the game wrote keys besides its own: $(reg query 'HKCU\Software\Oakhollows' /s)"
 echo "after the first start, $key holds:"
 sed 's/^/    /' "$work/first.txt"
 
@@ -151,7 +160,7 @@ echo "a click on cell ($hx, $hy) placed the stone; the computer answered at ($cx
 
 # 3. The dialogs, with a game going (New Game asks first).
 click_at $((wx + 122)) $((wy + 328 + 12 + 32))
-check_dialog Options 192 125 F2Button2A
+check_dialog Options 192 153 F2Button3A   # Cancel
 click_at $((wx + 122)) $((wy + 328 + 12 + 64))
 check_dialog "High Scores" 128 220 F3bButton1A
 click_at $((wx + 122)) $((wy + 328 + 12 + 128))
@@ -195,29 +204,22 @@ after_count=$(dump)
 changed=$(diff <(echo "$after_count") "$work/first.txt" | grep '^<' | cut -d' ' -f2 | sort | tr '\n' ' ')
 [ "$changed" = "GameAll GameWin " ] || fail "when the game was counted, the values changed were: $changed"
 [ "$(value GameAll)" = 0x1 ] && [ "$(value GameWin)" = 0x1 ] || fail "the counters read: $after_count"
-until_shown 50 shows "$((dx + 128))" "$((dy + 220))" "$art/F3bButton1A.bmp" || fail "the record box is not drawn"
+# Its OK button is lit, the answer Enter gives.
+until_shown 50 shows "$((dx + 128))" "$((dy + 220))" "$art/F3bButton1B.bmp" || fail "the record box is not drawn"
 cp "$work/screen.png" "$work/record.png"
 xdotool type --delay 50 Ada
 click_at "$((dx + 128 + 70))" "$((dy + 220 + 12))"
 for _ in $(seq 50); do [ "$(value Player1)" = Ada ] && break; sleep 0.2; done
 dump >"$work/after.txt"
 [ "$(value Player1)" = Ada ] || fail "the record was not saved: $(cat "$work/after.txt")"
-# The table moved down one rank under the new record; nothing else changed.
+# The record takes the rank it beat (the first), whose entry it replaces;
+# nothing else changes.
 {
-    grep -v '^\(Player\|Score\)[0-9]' <<<"$after_count"
+    grep -v '^\(Player1\|Score1\) ' <<<"$after_count"
     echo "Player1 REG_SZ Ada"
     printf 'Score1 REG_DWORD 0x%x\n' "$human_stones"
-    for rank in 2 3 4 5; do
-        awk -v from="Player$((rank - 1))" -v to="Player$rank" '$1 == from {$1 = to; print}' "$work/first.txt"
-        awk -v from="Score$((rank - 1))" -v to="Score$rank" '$1 == from {$1 = to; print}' "$work/first.txt"
-    done
 } | sort >"$work/expected.txt"
 diff "$work/expected.txt" "$work/after.txt" >"$work/record.diff" ||
     fail "after the record the registry differs from what it must hold: $(cat "$work/record.diff")"
 echo "the won game was counted, and the record of $human_stones moves saved as Ada; the registry now holds:"
 sed 's/^/    /' "$work/after.txt"
-
-# Screenshots for a person to look at, when asked for.
-if [ -n "${QUINARELLE_WINE_SHOTS:-}" ]; then
-    mkdir -p "$QUINARELLE_WINE_SHOTS" && cp "$work"/*.png "$QUINARELLE_WINE_SHOTS"/
-fi

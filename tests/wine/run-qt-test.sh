@@ -4,7 +4,7 @@
 # wine prints nothing to a pipe, so it writes its results to a file.
 # Usage: run-qt-test.sh <test.exe> <wine prefix folder> [test function...]
 set -uo pipefail
-exe=$1 prefix=$2
+exe=$(realpath -m "$1") prefix=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine-session.sh"

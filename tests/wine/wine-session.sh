@@ -3,6 +3,7 @@
 # and stopped with it. Nothing here skips: a wine that cannot start fails the
 # test, with wine's own words.
 #   start_x_server <work folder>       DISPLAY on a new Xvfb
+#   start_window_manager <work folder> openbox on that server
 #   start_wine <prefix folder>         WINEPREFIX ready, its server kept up
 #   to_windows_path <path>             the path as wine's programs see it
 #   cleanup_session                    stops what was started (trapped on EXIT)
@@ -33,7 +34,8 @@ first_executable() {
 start_x_server() {
     local work=$1
     command -v Xvfb >/dev/null || fail "Xvfb is missing (scripts/setup.sh installs xvfb)"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    # A white desktop (-wr), told apart from black, undrawn windows.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -wr -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     session_pids+=($!)
     local _
     for _ in $(seq 100); do
@@ -42,6 +44,20 @@ start_x_server() {
     done
     [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# A real window manager: minimizing, and bringing a window to the front,
+# are its work under X.
+start_window_manager() {
+    local work=$1 _
+    command -v openbox >/dev/null || fail "openbox is missing (scripts/setup.sh installs it)"
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    session_pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
 # Debian's wine64 package puts its loader in /usr/lib/wine; the wine package
