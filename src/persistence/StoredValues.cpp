@@ -169,8 +169,8 @@ QString FailureReason(QSettings::Status status, const QString& path, bool writin
 QString RegistryFailureReason(QSettings::Status status, bool writing) {
     if (status == QSettings::FormatError)
         return QStringLiteral("its contents cannot be read (format error)");
-    return writing ? QStringLiteral("the registry key cannot be created or written (access denied)")
-                   : QStringLiteral("the registry key cannot be read (access denied)");
+    return writing ? QStringLiteral("the registry key cannot be created or written")
+                   : QStringLiteral("the registry key cannot be read");
 }
 
 QString ReadFailureReason(int error, const QString& path) {

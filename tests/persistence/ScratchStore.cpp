@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QUuid>
 
+#include <iterator>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -71,6 +73,59 @@ QMap<QString, QString> ScratchStore::Texts() const {
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         texts.insert(it.key(), it.value().toString());
     return texts;
+}
+
+bool ScratchStore::BlockSubkeys() const {
+#ifdef Q_OS_WIN
+    {
+        QSettings key(location_, QSettings::NativeFormat);
+        key.clear();
+    }
+    HKEY handle = nullptr;
+    DWORD disposition = 0;
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, SubKey(location_).c_str(), 0, nullptr, REG_OPTION_VOLATILE,
+                          KEY_READ | KEY_WRITE, nullptr, &handle, &disposition) != ERROR_SUCCESS)
+        return false;
+    ::RegCloseKey(handle);
+    return disposition == REG_CREATED_NEW_KEY;
+#else
+    return false;
+#endif
+}
+
+bool ScratchStore::Unblock() const {
+#ifdef Q_OS_WIN
+    return ::RegDeleteKeyW(HKEY_CURRENT_USER, SubKey(location_).c_str()) == ERROR_SUCCESS;
+#else
+    return false;
+#endif
+}
+
+QStringList ScratchStore::KeyContents(const QString& key) {
+    QStringList names;
+#ifdef Q_OS_WIN
+    HKEY handle = nullptr;
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, SubKey(key).c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
+        return names;
+    wchar_t name[16384];
+    for (DWORD i = 0;; ++i) {
+        DWORD length = DWORD(std::size(name));
+        if (::RegEnumValueW(handle, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        names << QString::fromWCharArray(name, int(length));
+    }
+    for (DWORD i = 0;; ++i) {
+        DWORD length = DWORD(std::size(name));
+        if (::RegEnumKeyExW(handle, i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        names << QString::fromWCharArray(name, int(length)) + QLatin1Char('\\');
+    }
+    ::RegCloseKey(handle);
+    names.sort();
+#else
+    Q_UNUSED(key)
+#endif
+    return names;
 }
 
 long ScratchStore::RegistryType(const QString& name) const {

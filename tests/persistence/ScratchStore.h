@@ -32,12 +32,12 @@ enum RegistryValueType : long {
 #define SKIP_WITHOUT_FILE(why) static_cast<void>(why)
 #endif
 
-// A test of what only the registry has (value types) is skipped, saying
-// so, where the store is a file.
+// A test of what only the registry has (value types, case-blind names,
+// keys) is skipped, saying so, where the store is a file.
 #ifdef Q_OS_WIN
 #define SKIP_WITHOUT_REGISTRY(why) static_cast<void>(why)
 #else
-#define SKIP_WITHOUT_REGISTRY(why) QSKIP("only the registry keeps types: " why)
+#define SKIP_WITHOUT_REGISTRY(why) QSKIP("the store here is a file, not the registry: " why)
 #endif
 
 class ScratchStore {
@@ -67,8 +67,19 @@ public:
     // -1 when it is missing or the store is not the registry.
     long RegistryType(const QString& name) const;
 
+    // Registry only: makes the scratch key an empty volatile key, below
+    // which the registry creates no lasting key, so that a store opened
+    // below it cannot save; Unblock() removes it again. False when that
+    // could not be done.
+    bool BlockSubkeys() const;
+    bool Unblock() const;
+
     // The key below HKEY_CURRENT_USER that the scratch keys are made in.
     static QString ParentKey();
+    // What a registry key (a full path) holds right below it, sorted: its
+    // values' names and its subkeys' names with a '\\' after them; looked at
+    // without creating the key (QSettings would), empty when it is missing.
+    static QStringList KeyContents(const QString& key);
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
