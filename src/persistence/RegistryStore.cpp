@@ -15,7 +15,7 @@ SettingsFile::Read ReadValues(const QString& key, const QStringList& names) {
     settings.setFallbacksEnabled(false);
     const QStringList keys = settings.childKeys();
     if (settings.status() != QSettings::NoError)
-        return {{}, IniLines::Fault{0, {}, StoredValues::RegistryFailureReason(settings.status(), false)}};
+        return {{}, IniLines::Fault{0, {}, StoredValues::RegistryFailureReason(false)}};
     SettingsFile::Read read;
     for (const QString& held : keys) {
         QString name = held;
@@ -35,7 +35,7 @@ std::optional<QString> WriteValues(const QString& key, const std::vector<std::pa
     // every one of them got there.
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        return StoredValues::RegistryFailureReason(settings.status(), true);
+        return StoredValues::RegistryFailureReason(true);
     return std::nullopt;
 }
 

@@ -12,12 +12,15 @@
 
 namespace {
 
-const QString kOrganization = QStringLiteral("Oakhollows");
 const QString kApplication = QStringLiteral("Quinarelle");
 
+#ifdef Q_OS_WIN
 // The key QSettings names for the organization and the application in the
 // user's scope, opened by its path so that no fallback key is ever read.
 const QString kUserKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Oakhollows\\Quinarelle");
+#else
+const QString kOrganization = QStringLiteral("Oakhollows");
+#endif
 
 QString Quoted(const QString& name) {
     return QLatin1Char('"') + name + QLatin1Char('"');

@@ -144,31 +144,7 @@ QString Describe(const QVariant& stored, Typing typing) {
     }
 }
 
-QString FailureReason(QSettings::Status status, const QString& path, bool writing) {
-    if (status == QSettings::FormatError)
-        return QStringLiteral("its contents are not a valid settings file (format error)");
-    const QFileInfo file(path);
-    if (file.isDir())
-        return QStringLiteral("it is a folder, not a file");
-    if (file.exists() && !file.isReadable())
-        return QStringLiteral("permission to read it is denied");
-    if (writing && file.exists() && !file.isWritable())
-        return QStringLiteral("the file is read-only");
-    if (writing) {
-        const QFileInfo existing = NearestExisting(file.absolutePath());
-        if (!existing.isDir())
-            return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
-        if (!existing.isWritable())
-            return QStringLiteral("the folder %1 cannot be written")
-                .arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
-        return QStringLiteral("the file cannot be written (access denied or the disk is full)");
-    }
-    return QStringLiteral("the file cannot be read (access denied)");
-}
-
-QString RegistryFailureReason(QSettings::Status status, bool writing) {
-    if (status == QSettings::FormatError)
-        return QStringLiteral("its contents cannot be read (format error)");
+QString RegistryFailureReason(bool writing) {
     return writing ? QStringLiteral("the registry key cannot be created or written")
                    : QStringLiteral("the registry key cannot be read");
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSettings>
 #include <QString>
 #include <QVariant>
 
@@ -45,14 +44,9 @@ QVariant TextValue(const QString& value);
 // keeps types ("the text "7"", "the number 7").
 QString Describe(const QVariant& stored, Typing typing = Typing::Text);
 
-// Why the store at path failed, from the store's status and a look at the
-// file system ("it is a folder, not a file", "the folder ... cannot be
-// written", ...). For the native store behind QSettings.
-QString FailureReason(QSettings::Status status, const QString& path, bool writing);
-
-// Why the registry key could not be read or written, from QSettings' status
-// (the registry gives nothing more through it).
-QString RegistryFailureReason(QSettings::Status status, bool writing);
+// Why the registry key could not be read or written: QSettings tells only
+// that it could not (an access error), not why.
+QString RegistryFailureReason(bool writing);
 
 // Why the file at path cannot be read, from the error number of the failed
 // call (0 when unknown) and a look at the file system.
