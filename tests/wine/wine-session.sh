@@ -1,0 +1,75 @@
+# Sourced by the tests that run the Windows game and its tests under wine:
+# a private X server (Xvfb) and a private wine prefix, started once per test
+# and stopped with it. Nothing here skips: a wine that cannot start fails the
+# test, with wine's own words.
+#   start_x_server <work folder>       DISPLAY on a new Xvfb
+#   start_wine <prefix folder>         WINEPREFIX ready, its server kept up
+#   to_windows_path <path>             the path as wine's programs see it
+#   cleanup_session                    stops what was started (trapped on EXIT)
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+session_pids=()
+wineserver_bin=
+cleanup_session() {
+    local pid
+    [ -n "$wineserver_bin" ] && WINEPREFIX=$WINEPREFIX "$wineserver_bin" -k 2>/dev/null
+    for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+}
+trap cleanup_session EXIT
+
+# The first of its arguments that names an executable file.
+first_executable() {
+    local candidate
+    for candidate in "$@"; do
+        if [ -n "$candidate" ] && [ -x "$candidate" ]; then
+            echo "$candidate"
+            return
+        fi
+    done
+}
+
+start_x_server() {
+    local work=$1
+    command -v Xvfb >/dev/null || fail "Xvfb is missing (scripts/setup.sh installs xvfb)"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    session_pids+=($!)
+    local _
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Debian's wine64 package puts its loader in /usr/lib/wine; the wine package
+# adds wrappers on the PATH.
+wine_bin=$(first_executable "$(command -v wine64)" /usr/lib/wine/wine64 "$(command -v wine)")
+
+start_wine() {
+    local prefix
+    prefix=$(realpath -m "$1")
+    [ -n "$wine_bin" ] || fail "wine is not installed (scripts/setup.sh installs wine64)"
+    wineserver_bin=$(first_executable "$(dirname "$wine_bin")/wineserver64" \
+                         "$(dirname "$wine_bin")/wineserver" "$(command -v wineserver)")
+    # No debug chatter, and no offer to install Mono or Gecko (a window that
+    # would wait for an answer).
+    export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    mkdir -p "$(dirname "$prefix")"
+    # The first start creates the prefix: from seconds to a minute. Wine's
+    # output goes to files: its helper processes would hold a pipe open.
+    if ! timeout 300 "$wine_bin" wineboot --init </dev/null >"$prefix.log" 2>&1; then
+        fail "wine ($wine_bin) cannot start here: wineboot failed: $(head -c 2000 "$prefix.log")"
+    fi
+    # One server for the whole test, stopped by cleanup_session.
+    [ -n "$wineserver_bin" ] && "$wineserver_bin" -p60 </dev/null >>"$prefix.log" 2>&1
+    return 0
+}
+
+to_windows_path() {
+    local path
+    path=$(realpath -m "$1")
+    echo "Z:${path//\//\\}"
+}
