@@ -59,6 +59,25 @@ void ScratchStore::Remove(const QString& name) const {
     settings.remove(name);
 }
 
+bool ScratchStore::PutExpandable(const QString& name, const QString& text) const {
+#ifdef Q_OS_WIN
+    HKEY key = nullptr;
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, SubKey(location_).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                          KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return false;
+    const std::wstring data = text.toStdWString();
+    const LONG result = ::RegSetValueExW(key, name.toStdWString().c_str(), 0, REG_EXPAND_SZ,
+                                         reinterpret_cast<const BYTE*>(data.c_str()),
+                                         DWORD((data.size() + 1) * sizeof(wchar_t)));
+    ::RegCloseKey(key);
+    return result == ERROR_SUCCESS;
+#else
+    Q_UNUSED(name)
+    Q_UNUSED(text)
+    return false;
+#endif
+}
+
 QMap<QString, QVariant> ScratchStore::Values() const {
     QSettings settings(location_, registry_ ? QSettings::NativeFormat : QSettings::IniFormat);
     QMap<QString, QVariant> values;

@@ -57,6 +57,8 @@ public:
     // file as QSettings writes them in an INI file.
     void Put(const QMap<QString, QVariant>& values) const;
     void Remove(const QString& name) const;
+    // Registry only: a REG_EXPAND_SZ, which QSettings never writes.
+    bool PutExpandable(const QString& name, const QString& text) const;
     // Every value held, as QSettings reads it back: typed from the
     // registry, as text from the file.
     QMap<QString, QVariant> Values() const;

@@ -179,6 +179,22 @@ private slots:
         QCOMPARE(scratch.RegistryType("NField"), kRegSz);
     }
 
+    // A name may also be an expandable text (REG_EXPAND_SZ), taken as
+    // stored: nothing in it is expanded.
+    void registryExpandableTextIsAName() {
+        SKIP_WITHOUT_REGISTRY("an INI file has no expandable texts");
+        ScratchStore scratch;
+        QVERIFY(scratch.PutExpandable("Player4", "%USERNAME% at %TEMP%"));
+        QCOMPARE(scratch.RegistryType("Player4"), kRegExpandSz);
+        SettingsStore store(scratch.Location());
+        Watch(store);
+        quinarelle::GameSession session;
+        QVERIFY2(store.Load(session), qPrintable(errors_.join('\n')));
+        QCOMPARE(session.Scores.Player[4], std::string("%USERNAME% at %TEMP%"));
+        QVERIFY(!written_.contains("Player4"));
+        QCOMPARE(scratch.RegistryType("Player4"), kRegExpandSz);
+    }
+
     // Value names in the registry do not tell case apart: a value stored as
     // "nfield" is the game's NField, read, and never replaced by a default.
     void registryNamesIgnoreCase() {
