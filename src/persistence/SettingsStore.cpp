@@ -2,7 +2,7 @@
 
 #include "IniValueText.h"
 #include "ProductInfo.h"
-#include "StoredValues.h"
+#include "RegistryStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,17 +10,17 @@
 
 #include <algorithm>
 
-#ifdef Q_OS_WIN
-#include <QSettings>
-#endif
-
 namespace {
 
-const QString kOrganization = QStringLiteral("Oakhollows");
 const QString kApplication = QStringLiteral("Quinarelle");
 
-const QString kNothingSaved = QStringLiteral(
-    " Nothing will be saved until the file is corrected or removed and the game is started again.");
+#ifdef Q_OS_WIN
+// The key QSettings names for the organization and the application in the
+// user's scope, opened by its path so that no fallback key is ever read.
+const QString kUserKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Oakhollows\\Quinarelle");
+#else
+const QString kOrganization = QStringLiteral("Oakhollows");
+#endif
 
 QString Quoted(const QString& name) {
     return QLatin1Char('"') + name + QLatin1Char('"');
@@ -45,10 +45,21 @@ QString ScoreName(int rank) {
     return QStringLiteral("Score%1").arg(rank);
 }
 
+// The names of the values the game keeps, as it spells them.
+QStringList ValueNames() {
+    QStringList names = {QStringLiteral("DisplayName"), QStringLiteral("Version"), QStringLiteral("URL"),
+                         QStringLiteral("NField"),      QStringLiteral("NPair"),   QStringLiteral("HumanFirst"),
+                         QStringLiteral("GameAll"),     QStringLiteral("GameWin")};
+    for (int r = 1; r <= quinarelle::HighScoreTable::Ranks; ++r)
+        names << PlayerName(r) << ScoreName(r);
+    return names;
+}
+
 // Whether the store holds the table's entry at `rank`, name and moves.
-bool StoredEntryMatches(const QMap<QString, QVariant>& stored, const quinarelle::HighScoreTable& table, int rank) {
-    const auto name = StoredValues::ToName(stored.value(PlayerName(rank)));
-    const auto score = StoredValues::ToInteger(stored.value(ScoreName(rank)));
+bool StoredEntryMatches(const QMap<QString, QVariant>& stored, const quinarelle::HighScoreTable& table, int rank,
+                        StoredValues::Typing typing) {
+    const auto name = StoredValues::ToName(stored.value(PlayerName(rank)), typing);
+    const auto score = StoredValues::ToInteger(stored.value(ScoreName(rank)), typing);
     // A missing value reads as no name and no number.
     return name && name->toStdString() == table.Player[rank] && score && *score == table.Score[rank];
 }
@@ -67,9 +78,16 @@ void Merge(std::vector<SettingsStore::Value>& into, const std::vector<SettingsSt
 
 } // namespace
 
-SettingsStore::SettingsStore() : iniPath_(SettingsFile::NativeIniPath(kOrganization, kApplication)) {}
+#ifdef Q_OS_WIN
+SettingsStore::SettingsStore() : location_(kUserKey), registry_(true) {}
 
-SettingsStore::SettingsStore(const QString& iniPath) : iniPath_(iniPath) {}
+SettingsStore::SettingsStore(const QString& location)
+    : location_(location), registry_(RegistryStore::IsKeyPath(location)) {}
+#else
+SettingsStore::SettingsStore() : location_(SettingsFile::NativeIniPath(kOrganization, kApplication)) {}
+
+SettingsStore::SettingsStore(const QString& location) : location_(location) {}
+#endif
 
 SettingsStore::~SettingsStore() = default;
 
@@ -81,12 +99,12 @@ void SettingsStore::SetWriteObserver(WriteObserver observer) {
     observer_ = std::move(observer);
 }
 
-QString SettingsStore::Location() const {
-#ifdef Q_OS_WIN
-    if (iniPath_.isEmpty())
-        return QSettings(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication).fileName();
-#endif
-    return iniPath_;
+StoredValues::Typing SettingsStore::Typing() const {
+    return registry_ ? StoredValues::Typing::Typed : StoredValues::Typing::Text;
+}
+
+QString SettingsStore::Kind() const {
+    return registry_ ? QStringLiteral("registry key") : QStringLiteral("file");
 }
 
 void SettingsStore::Report(const QString& message) const {
@@ -103,25 +121,14 @@ void SettingsStore::ReportFault(const QString& names, const IniLines::Fault& fau
     if (fault.reason == reportedFault_)
         return;
     reportedFault_ = fault.reason;
-    Report(QStringLiteral("%1 cannot be written to %2: %3. The file is left as it is.")
-               .arg(names, QDir::toNativeSeparators(Location()), fault.reason));
+    Report(QStringLiteral("%1 cannot be written to %2: %3. The %4 is left as it is.")
+               .arg(names, QDir::toNativeSeparators(Location()), fault.reason, Kind()));
 }
 
 SettingsFile::Read SettingsStore::ReadStore() const {
-#ifdef Q_OS_WIN
-    if (iniPath_.isEmpty()) {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication);
-        settings.setFallbacksEnabled(false);
-        const QStringList keys = settings.allKeys();
-        if (settings.status() != QSettings::NoError)
-            return {{}, IniLines::Fault{0, {}, StoredValues::FailureReason(settings.status(), Location(), false)}};
-        SettingsFile::Read read;
-        for (const QString& key : keys)
-            read.contents.values.insert(key, settings.value(key));
-        return read;
-    }
-#endif
-    return SettingsFile::ReadIni(iniPath_);
+    if (registry_)
+        return RegistryStore::ReadValues(location_, ValueNames());
+    return SettingsFile::ReadIni(location_);
 }
 
 std::optional<SettingsStore::Failure> SettingsStore::Save(std::vector<Value>& values,
@@ -131,21 +138,14 @@ std::optional<SettingsStore::Failure> SettingsStore::Save(std::vector<Value>& va
         return Failure{read.fault, {}};
     if (complete)
         complete(read.contents.values, values);
-#ifdef Q_OS_WIN
-    if (iniPath_.isEmpty()) {
-        // The registry keeps each value by itself; one sync sends them all.
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kOrganization, kApplication);
-        for (const auto& [name, value] : values)
-            settings.setValue(name, value);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return Failure{{}, StoredValues::FailureReason(settings.status(), Location(), true)};
+    if (registry_) {
+        if (const auto reason = RegistryStore::WriteValues(location_, values))
+            return Failure{{}, *reason};
         return std::nullopt;
     }
-#endif
     for (const auto& [name, value] : values)
         read.contents.texts.insert(name, IniValueText(value).value_or(QByteArray()));
-    if (const auto reason = SettingsFile::WriteIni(iniPath_, SettingsFile::Compose(read.contents.texts)))
+    if (const auto reason = SettingsFile::WriteIni(location_, SettingsFile::Compose(read.contents.texts)))
         return Failure{{}, *reason};
     return std::nullopt;
 }
@@ -212,7 +212,7 @@ bool SettingsStore::WriteHighScore(const quinarelle::HighScoreTable& table, int 
     // may hold another entry than the one the player saw go.
     return Commit(entry(rank), [&](const QMap<QString, QVariant>& stored, std::vector<Value>& values) {
         for (int other = 1; other <= quinarelle::HighScoreTable::Ranks; ++other)
-            if (other != rank && !StoredEntryMatches(stored, table, other))
+            if (other != rank && !StoredEntryMatches(stored, table, other, Typing()))
                 Merge(values, entry(other));
     });
 }
@@ -221,7 +221,9 @@ bool SettingsStore::LoadFailed(const QString& message) {
     // Writing after a failed load would replace stored values with the
     // defaults that stand in for the ones not read.
     saving_ = false;
-    Report(message + kNothingSaved);
+    Report(message + QStringLiteral(" Nothing will be saved until the %1 is corrected or removed and the game is "
+                                    "started again.")
+                         .arg(Kind()));
     return false;
 }
 
@@ -229,7 +231,8 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
     const QString file = QDir::toNativeSeparators(Location());
     const SettingsFile::Read read = ReadStore();
     if (read.fault)
-        return LoadFailed(QStringLiteral("The settings file %1 cannot be used: %2.").arg(file, read.fault->reason));
+        return LoadFailed(
+            QStringLiteral("The settings %1 %2 cannot be used: %3.").arg(Kind(), file, read.fault->reason));
     const QMap<QString, QVariant>& stored = read.contents.values;
 
     // What the load creates or rewrites, saved together at its end.
@@ -237,7 +240,7 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
 
     auto wrongType = [&](const QString& name, const QString& expected) {
         return LoadFailed(QStringLiteral("The setting %1 in %2 has the wrong type: it should be %3 but holds %4.")
-                              .arg(Quoted(name), file, expected, StoredValues::Describe(stored.value(name))));
+                              .arg(Quoted(name), file, expected, StoredValues::Describe(stored.value(name), Typing())));
     };
     auto identification = [&](const QString& name, const QString& value) {
         const QVariant held = stored.value(name);
@@ -249,7 +252,7 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
             toWrite.push_back(Integer(name, variable));
             return true;
         }
-        const auto value = StoredValues::ToInteger(stored.value(name));
+        const auto value = StoredValues::ToInteger(stored.value(name), Typing());
         if (!value)
             return wrongType(name, QStringLiteral("a whole number from -2147483648 to 2147483647"));
         variable = *value;
@@ -260,7 +263,7 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
             toWrite.push_back(Bool(name, variable));
             return true;
         }
-        const auto value = StoredValues::ToInteger(stored.value(name));
+        const auto value = StoredValues::ToInteger(stored.value(name), Typing());
         if (!value)
             return wrongType(name, QStringLiteral("a whole number (0 for no, any other for yes)"));
         variable = *value != 0;
@@ -271,7 +274,7 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
             toWrite.push_back(String(name, QString::fromStdString(variable)));
             return true;
         }
-        const auto value = StoredValues::ToName(stored.value(name));
+        const auto value = StoredValues::ToName(stored.value(name), Typing());
         if (!value)
             return wrongType(name, QStringLiteral("text"));
         variable = value->toStdString();

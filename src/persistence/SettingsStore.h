@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SettingsFile.h"
+#include "StoredValues.h"
 #include "game/GameSession.h"
 
 #include <QString>
@@ -17,13 +18,16 @@
 // Linux, the registry on Windows). It is read once, at start-up; after that
 // each event that changes settings (a counted game, a record, a confirmed
 // Options OK, a counter reset, the start-up's creation of missing values)
-// is saved in one commit: all of its values land, or none.
+// is saved in one commit: the file is replaced in one rename, so all of the
+// event's values land or none; the registry key gets them in one sync,
+// value after value, which the registry does not make one step.
 //
 // The store never destroys what it cannot read: a file that is malformed,
 // or that saving would change beyond the values written, is reported and
-// left exactly as it is; and after a start-up load that failed, nothing is
-// written for the rest of the run. A save that fails leaves the file as it
-// was; the values stay in memory and go with the next save.
+// left exactly as it is; and after a start-up load that failed (a value of
+// the wrong type too), nothing is written for the rest of the run. A save
+// that fails is reported; the values stay in memory and go with the next
+// save.
 class SettingsStore {
 public:
     using ErrorReporter = std::function<void(const QString& message)>;
@@ -31,10 +35,14 @@ public:
     // One value, typed as the store keeps it.
     using Value = std::pair<QString, QVariant>;
 
-    // The user's native store.
+    // The user's native store: on Windows the registry key
+    // HKEY_CURRENT_USER\Software\Oakhollows\Quinarelle, elsewhere the INI
+    // file QSettings would use for that organization and application.
     SettingsStore();
-    // An INI file at the given path (tests, never the user's settings).
-    explicit SettingsStore(const QString& iniPath);
+    // Another store, for tests, never the user's settings: on Windows a
+    // location beginning with "HKEY_" is a registry key (its full path);
+    // anything else is an INI file at that path.
+    explicit SettingsStore(const QString& location);
     ~SettingsStore();
 
     // Failures are shown through this; by default an error message box.
@@ -73,8 +81,9 @@ public:
     // False after a failed load: the store then writes nothing.
     bool Saving() const { return saving_; }
 
-    // Where the store lives (the file behind it), for messages and tests.
-    QString Location() const;
+    // Where the store lives (the file, or the registry key's full path),
+    // for messages and tests.
+    QString Location() const { return location_; }
 
 private:
     // Adds values an event owes to what is stored (a record's other ranks).
@@ -92,7 +101,13 @@ private:
     void ReportFault(const QString& names, const IniLines::Fault& fault);
     void Report(const QString& message) const;
 
-    QString iniPath_; // empty: the platform's store is not a file
+    // The rules for reading values back: typed in the registry, text in a file.
+    StoredValues::Typing Typing() const;
+    // "file" or "registry key", for messages.
+    QString Kind() const;
+
+    QString location_;
+    bool registry_ = false; // location_ is a registry key
     ErrorReporter reporter_;
     WriteObserver observer_;
     bool saving_ = true;

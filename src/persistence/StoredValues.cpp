@@ -45,7 +45,7 @@ QFileInfo NearestExisting(const QString& path) {
 
 } // namespace
 
-std::optional<std::int32_t> ToInteger(const QVariant& stored) {
+std::optional<std::int32_t> ToInteger(const QVariant& stored, Typing typing) {
     switch (stored.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -56,6 +56,10 @@ std::optional<std::int32_t> ToInteger(const QVariant& stored) {
             return std::nullopt;
         return InRange(stored.toLongLong());
     case QMetaType::QString: {
+        // Digits held as text in the registry are what the load must refuse:
+        // the game and every reader of its key expect a REG_DWORD there.
+        if (typing == Typing::Typed)
+            return std::nullopt;
         const QString text = stored.toString();
         if (!IsDecimal(text))
             return std::nullopt;
@@ -70,13 +74,15 @@ std::optional<std::int32_t> ToInteger(const QVariant& stored) {
     }
 }
 
-std::optional<QString> ToName(const QVariant& stored) {
+std::optional<QString> ToName(const QVariant& stored, Typing typing) {
     QString text;
     switch (stored.typeId()) {
     case QMetaType::QString:
         text = stored.toString();
         break;
     case QMetaType::QStringList:
+        if (typing == Typing::Typed)
+            return std::nullopt;
         text = stored.toStringList().join(QStringLiteral(", "));
         break;
     case QMetaType::QByteArray:
@@ -104,7 +110,24 @@ QVariant TextValue(const QString& value) {
     return QVariant(nul >= 0 ? value.left(nul) : value);
 }
 
-QString Describe(const QVariant& stored) {
+QString Describe(const QVariant& stored, Typing typing) {
+    if (typing == Typing::Typed) {
+        switch (stored.typeId()) {
+        case QMetaType::QString:
+        case QMetaType::QByteArray:
+            return QStringLiteral("the text \"") + stored.toString() + QLatin1Char('"');
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return QStringLiteral("the number ") + stored.toString();
+        case QMetaType::QStringList:
+            return QStringLiteral("a list of texts \"") + stored.toStringList().join(QStringLiteral("\", \"")) +
+                   QLatin1Char('"');
+        default:
+            return QStringLiteral("data that is neither a number nor text");
+        }
+    }
     switch (stored.typeId()) {
     case QMetaType::QString:
     case QMetaType::QByteArray:
@@ -121,26 +144,9 @@ QString Describe(const QVariant& stored) {
     }
 }
 
-QString FailureReason(QSettings::Status status, const QString& path, bool writing) {
-    if (status == QSettings::FormatError)
-        return QStringLiteral("its contents are not a valid settings file (format error)");
-    const QFileInfo file(path);
-    if (file.isDir())
-        return QStringLiteral("it is a folder, not a file");
-    if (file.exists() && !file.isReadable())
-        return QStringLiteral("permission to read it is denied");
-    if (writing && file.exists() && !file.isWritable())
-        return QStringLiteral("the file is read-only");
-    if (writing) {
-        const QFileInfo existing = NearestExisting(file.absolutePath());
-        if (!existing.isDir())
-            return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
-        if (!existing.isWritable())
-            return QStringLiteral("the folder %1 cannot be written")
-                .arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
-        return QStringLiteral("the file cannot be written (access denied or the disk is full)");
-    }
-    return QStringLiteral("the file cannot be read (access denied)");
+QString RegistryFailureReason(bool writing) {
+    return writing ? QStringLiteral("the registry key cannot be created or written")
+                   : QStringLiteral("the registry key cannot be read");
 }
 
 QString ReadFailureReason(int error, const QString& path) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QSettings>
 #include <QString>
 #include <QVariant>
 
@@ -12,16 +11,24 @@
 // that is not exactly what the game wrote is reported, not guessed at.
 namespace StoredValues {
 
-// An integer setting: a decimal signed 32-bit number as written ("7", "-3",
-// "+12"), or a typed integer from a store that has types. Anything else
-// (text, a fraction, a list, an empty value, a number out of range) is the
-// wrong type.
-std::optional<std::int32_t> ToInteger(const QVariant& stored);
+// How a store keeps its values: an INI file holds only text, so a number
+// there is its decimal text; the registry keeps a type with each value
+// (QSettings reads a REG_DWORD as an int, a REG_QWORD as a qint64, a REG_SZ
+// or REG_EXPAND_SZ as a QString, a REG_MULTI_SZ as a QStringList).
+enum class Typing { Text, Typed };
+
+// An integer setting. From text: a decimal signed 32-bit number as written
+// ("7", "-3", "+12"). From a typed store: an integer in the 32-bit range
+// (a REG_DWORD, or a REG_QWORD that a tool wrote for it), never text, even
+// text of digits. Anything else (text, a fraction, a list, an empty value,
+// a number out of range) is the wrong type.
+std::optional<std::int32_t> ToInteger(const QVariant& stored, Typing typing = Typing::Text);
 
 // A name: the text as stored, cut at its first NUL. An INI line written by
 // hand with unquoted commas comes back as a list; its parts are joined again
-// with ", ". A value of any other kind is the wrong type.
-std::optional<QString> ToName(const QVariant& stored);
+// with ", ". In a typed store only text is a name (a number or a list of
+// texts is not). A value of any other kind is the wrong type.
+std::optional<QString> ToName(const QVariant& stored, Typing typing = Typing::Text);
 
 // The values as the store writes them, typed so that the Windows registry
 // gets what the game's other copies and tools expect there: QSettings
@@ -33,13 +40,13 @@ QVariant IntegerValue(std::int32_t value);
 QVariant BooleanValue(bool value);
 QVariant TextValue(const QString& value);
 
-// The stored text of a value, quoted in error messages.
-QString Describe(const QVariant& stored);
+// The stored value, quoted in error messages; with its kind when the store
+// keeps types ("the text "7"", "the number 7").
+QString Describe(const QVariant& stored, Typing typing = Typing::Text);
 
-// Why the store at path failed, from the store's status and a look at the
-// file system ("it is a folder, not a file", "the folder ... cannot be
-// written", ...). For the native store behind QSettings.
-QString FailureReason(QSettings::Status status, const QString& path, bool writing);
+// Why the registry key could not be read or written: QSettings tells only
+// that it could not (an access error), not why.
+QString RegistryFailureReason(bool writing);
 
 // Why the file at path cannot be read, from the error number of the failed
 // call (0 when unknown) and a look at the file system.

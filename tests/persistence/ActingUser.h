@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QString>
 
+// For the file store's folders; the registry tests provoke their failures
+// otherwise.
+#ifndef Q_OS_WIN
+
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -35,3 +39,5 @@ private:
     static constexpr uid_t kNobody = 65534;
     bool switched_ = false;
 };
+
+#endif // Q_OS_WIN

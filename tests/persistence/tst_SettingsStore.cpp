@@ -1,4 +1,9 @@
+// The store's load, writers and records, run against the store each
+// system has: the settings file, and on Windows the registry. What only a
+// file has (its text forms, its folder, special files) is skipped there.
+
 #include "ActingUser.h"
+#include "ScratchStore.h"
 #include "game/GameSession.h"
 #include "game/HighScoreTable.h"
 #include "persistence/SettingsStore.h"
@@ -17,9 +22,11 @@
 #include <memory>
 #include <thread>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using quinarelle::GameSession;
 
@@ -53,10 +60,47 @@ const QStringList kLoadOrder = {"DisplayName", "Version", "URL", "NField", "NPai
                                 "GameAll", "GameWin", "Player1", "Score1", "Player2", "Score2",
                                 "Player3", "Score3", "Player4", "Score4", "Player5", "Score5"};
 
+// The values that hold text; all others hold numbers.
+bool IsText(const QString& name) {
+    return name == "DisplayName" || name == "Version" || name == "URL" || name.startsWith("Player");
+}
+
+// Values as another program would store them: numbers as integers.
+QVariantMap Typed(const QMap<QString, QString>& texts) {
+    QVariantMap values;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        values.insert(it.key(), IsText(it.key()) ? QVariant(it.value()) : QVariant(it.value().toInt()));
+    return values;
+}
+
+// A complete store with some values replaced (or removed, when invalid).
+QVariantMap FirstStartWith(const QVariantMap& changes) {
+    QVariantMap values = Typed(kFirstStart);
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        if (it.value().isValid())
+            values.insert(it.key(), it.value());
+        else
+            values.remove(it.key());
+    }
+    return values;
+}
+
+// The five ranks of a stored table.
+QVariantMap Table(const QList<QPair<QString, int>>& entries) {
+    QVariantMap values;
+    for (int r = 1; r <= entries.size(); ++r) {
+        values.insert(QStringLiteral("Player%1").arg(r), entries[r - 1].first);
+        values.insert(QStringLiteral("Score%1").arg(r), entries[r - 1].second);
+    }
+    return values;
+}
+
+#ifndef Q_OS_WIN
 ino_t InodeOf(const QString& path) {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
+#endif
 
 } // namespace
 
@@ -64,11 +108,11 @@ class SettingsStoreTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir_;
-    QString path_;
+    QTemporaryDir dir_; // the folders of the tests of a file's path
+    std::unique_ptr<ScratchStore> scratch_;
+    QString path_; // the scratch store's location
     QStringList errors_;
     QStringList written_; // "name=value" of every value saved, in order
-    int files_ = 0;
 
     SettingsStore Store(const QString& path) {
         SettingsStore store(path);
@@ -80,6 +124,10 @@ private:
     }
     SettingsStore Store() { return Store(path_); }
 
+    // The store's values put there by another program.
+    void Seed(const QVariantMap& values) { scratch_->Put(values); }
+    bool OnRegistry() const { return scratch_->IsRegistry(); }
+
     void WriteFile(const QByteArray& contents) {
         QFile file(path_);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -90,13 +138,7 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     // Every stored value as the text QSettings reads back.
-    QMap<QString, QString> Stored() const {
-        QSettings settings(path_, QSettings::IniFormat);
-        QMap<QString, QString> values;
-        for (const QString& key : settings.allKeys())
-            values.insert(key, settings.value(key).toString());
-        return values;
-    }
+    QMap<QString, QString> Stored() const { return scratch_->Texts(); }
     // A complete store with one line replaced, for the type rules.
     QByteArray StoreWith(const QString& name, const QByteArray& line) const {
         QByteArray text = "[General]\n";
@@ -117,13 +159,24 @@ private slots:
     void init() {
         errors_.clear();
         written_.clear();
-        // A fresh file for every test and every row of data.
-        path_ = dir_.filePath(QStringLiteral("store-%1.ini").arg(++files_));
+        // A fresh store for every test and every row of data.
+        scratch_ = std::make_unique<ScratchStore>();
+        path_ = scratch_->Location();
     }
+    void cleanup() { scratch_.reset(); }
 
     // The native store is the organization's folder in the user's config
-    // area; checked under a private config folder, never the user's own.
+    // area; checked under a private config folder, never the user's own. On
+    // Windows it is the application's key in the user's registry, the one
+    // QSettings names for them, without its leading backslash.
     void nativeStoreLocation() {
+#ifdef Q_OS_WIN
+        const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\Oakhollows\\Quinarelle");
+        QCOMPARE(SettingsStore().Location(), key);
+        const QSettings named(QSettings::NativeFormat, QSettings::UserScope, "Oakhollows", "Quinarelle");
+        QCOMPARE(named.fileName(), "\\" + key);
+        return;
+#endif
         QTemporaryDir config;
         QVERIFY(config.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
@@ -143,19 +196,31 @@ private slots:
         for (const QString& name : kLoadOrder)
             expected << name + '=' + kFirstStart[name];
         QCOMPARE(written_, expected);
-        // Integers and booleans read like registry numbers in the file.
+        // Integers and booleans are numbers: REG_DWORD in the registry,
+        // plain decimals in the file.
         const QByteArray text = FileText();
-        for (const char* line : {"NField=1\n", "HumanFirst=1\n", "GameAll=0\n", "Score5=100\n"})
-            QVERIFY2(text.contains(line), line);
+        if (OnRegistry()) {
+            for (const QString& name : kLoadOrder)
+                QCOMPARE(scratch_->RegistryType(name), IsText(name) ? kRegSz : kRegDword);
+        } else {
+            for (const char* line : {"NField=1\n", "HumanFirst=1\n", "GameAll=0\n", "Score5=100\n"})
+                QVERIFY2(text.contains(line), line);
+        }
 
+#ifndef Q_OS_WIN
         const ino_t inode = InodeOf(path_);
+#endif
+        const QVariantMap values = scratch_->Values();
         written_.clear();
         GameSession again;
         auto later = Store();
         QVERIFY(later.Load(again));
         QVERIFY(written_.isEmpty());
+        QCOMPARE(scratch_->Values(), values);
         QCOMPARE(FileText(), text);
+#ifndef Q_OS_WIN
         QCOMPARE(InodeOf(path_), inode); // not even rewritten with the same bytes
+#endif
         QVERIFY(errors_.isEmpty());
     }
 
@@ -163,34 +228,30 @@ private slots:
     // identification values, differ; in load order, and what the file
     // then holds is the same as one value at a time would have left.
     void loadWritesOnlyWhatDiffers_data() {
-        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QVariantMap>("before");
         QTest::addColumn<QStringList>("writes");
         QTest::addColumn<QString>("nfield");
-        QByteArray complete;
-        for (auto it = kFirstStart.cbegin(); it != kFirstStart.cend(); ++it)
-            complete += (it.key() + '=' + it.value() + '\n').toUtf8();
-        complete.prepend("[General]\n");
-        QTest::newRow("all present") << complete << QStringList() << "1";
+        QTest::newRow("all present") << FirstStartWith({}) << QStringList() << "1";
         QTest::newRow("old version, a score gone")
-            << QByteArray(complete).replace("Version=1.0\n", "Version=0.9\n").replace("Score3=80\n", "")
+            << FirstStartWith({{"Version", "0.9"}, {"Score3", QVariant()}})
             << QStringList({"Version=1.0", "Score3=80"}) << "1";
         QTest::newRow("identification values only")
-            << QByteArray("[General]\nNField=3\n")
+            << QVariantMap({{"NField", 3}})
             << QStringList({"DisplayName=Quinarelle", "Version=1.0", "URL=https://oakhollows.example/quinarelle",
                             "NPair=1", "HumanFirst=1", "GameAll=0", "GameWin=0", "Player1=NoName",
                             "Score1=60", "Player2=NoName", "Score2=70", "Player3=NoName", "Score3=80",
                             "Player4=NoName", "Score4=90", "Player5=NoName", "Score5=100"})
             << "3";
         QTest::newRow("identification as a list")
-            << QByteArray(complete).replace("DisplayName=Quinarelle", "DisplayName=Quinarelle, x")
+            << FirstStartWith({{"DisplayName", QStringList({"Quinarelle", "x"})}})
             << QStringList({"DisplayName=Quinarelle"}) << "1";
     }
 
     void loadWritesOnlyWhatDiffers() {
-        QFETCH(QByteArray, before);
+        QFETCH(QVariantMap, before);
         QFETCH(QStringList, writes);
         QFETCH(QString, nfield);
-        WriteFile(before);
+        Seed(before);
         GameSession session;
         auto store = Store();
         QVERIFY(store.Load(session));
@@ -202,9 +263,9 @@ private slots:
     }
 
     void storedValuesAreLoadedInStoredOrder() {
-        WriteFile("[General]\nNField=3\nNPair=2\nHumanFirst=0\nGameAll=12\nGameWin=-4\n"
-                  "Player1=Ann\nScore1=90\nPlayer2=Bob\nScore2=40\nPlayer3=\nScore3=-7\n"
-                  "Player4=D\xc3\xbcrer\nScore4=2147483647\nPlayer5=Eve\nScore5=-2147483648\n");
+        Seed({{"NField", 3}, {"NPair", 2}, {"HumanFirst", 0}, {"GameAll", 12}, {"GameWin", -4}});
+        Seed(Table({{"Ann", 90}, {"Bob", 40}, {"", -7}, {QStringLiteral("D\u00fcrer"), 2147483647},
+                    {"Eve", -2147483647 - 1}}));
         GameSession session;
         auto store = Store();
         QVERIFY(store.Load(session));
@@ -228,8 +289,7 @@ private slots:
     }
 
     void deletedValueComesBackWithItsDefault() {
-        WriteFile(StoreWith("NField", "NField=3").replace("NPair=1\n", "").replace("Score3=80\n", "")
-                      .replace("Player2=NoName", "Player2=Kim"));
+        Seed(FirstStartWith({{"NField", 3}, {"NPair", QVariant()}, {"Score3", QVariant()}, {"Player2", "Kim"}}));
         GameSession session;
         auto store = Store();
         QVERIFY(store.Load(session));
@@ -243,7 +303,7 @@ private slots:
     }
 
     void identificationValuesAreRewritten() {
-        WriteFile("[General]\nDisplayName=Something else\nVersion=9.9\nURL=http://elsewhere.example\n");
+        Seed({{"DisplayName", "Something else"}, {"Version", "9.9"}, {"URL", "http://elsewhere.example"}});
         GameSession session;
         auto store = Store();
         QVERIFY(store.Load(session));
@@ -285,6 +345,7 @@ private slots:
     // neither by the load nor for the rest of the run. A value written in a
     // form that saving would change refuses the whole file the same way.
     void integerRules() {
+        SKIP_WITHOUT_FILE("these rows are INI text forms; typedValueRules has the registry's");
         QFETCH(QByteArray, line);
         QFETCH(QString, refusal);
         QFETCH(int, value);
@@ -313,18 +374,18 @@ private slots:
     }
 
     void humanFirstIsTrueWhenNonZero_data() {
-        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("stored");
         QTest::addColumn<bool>("humanFirst");
-        QTest::newRow("0") << QByteArray("0") << false;
-        QTest::newRow("1") << QByteArray("1") << true;
-        QTest::newRow("2") << QByteArray("2") << true;
-        QTest::newRow("-1") << QByteArray("-1") << true;
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("2") << 2 << true;
+        QTest::newRow("-1") << -1 << true;
     }
 
     void humanFirstIsTrueWhenNonZero() {
-        QFETCH(QByteArray, stored);
+        QFETCH(int, stored);
         QFETCH(bool, humanFirst);
-        WriteFile(StoreWith("HumanFirst", "HumanFirst=" + stored));
+        Seed(FirstStartWith({{"HumanFirst", stored}}));
         GameSession session;
         session.HumanFirst = !humanFirst;
         auto store = Store();
@@ -333,7 +394,7 @@ private slots:
     }
 
     void humanFirstOfWrongTypeStopsTheLoad() {
-        WriteFile(StoreWith("HumanFirst", "HumanFirst=true").replace("GameWin=0", "GameWin=5"));
+        Seed(FirstStartWith({{"HumanFirst", "true"}, {"GameWin", 5}}));
         GameSession session;
         auto store = Store();
         QVERIFY(!store.Load(session));
@@ -341,6 +402,72 @@ private slots:
         QVERIFY(errors_[0].contains("\"HumanFirst\""));
         QCOMPARE(session.HumanFirst, true);
         QCOMPARE(session.GameWin, 0);
+    }
+
+    // Values put in the store by another program, with the types it chose:
+    // the file holds only text, so digits there are a number and a number a
+    // name; the registry keeps types, so an integer must be a number (a
+    // REG_DWORD, or a REG_QWORD in the 32-bit range) and a name text (REG_SZ).
+    // A value refused stops the load there, and nothing is written.
+    void typedValueRules_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("fromFile");     // what loads; invalid when refused
+        QTest::addColumn<QVariant>("fromRegistry"); // the same in the registry
+        const QVariant refused;
+        auto row = [](const char* tag, const char* name, const QVariant& stored, const QVariant& file,
+                      const QVariant& registry) {
+            QTest::newRow(tag) << QString(name) << stored << file << registry;
+        };
+        row("integer", "NField", 7, 7, 7);
+        row("negative integer", "Score1", -5, -5, -5);
+        row("digits as text", "NField", QString("7"), 7, refused);
+        row("64-bit in range", "NField", qint64(7), 7, 7);
+        row("64-bit, smallest 32-bit", "GameWin", qint64(-2147483647 - 1), -2147483647 - 1, -2147483647 - 1);
+        row("64-bit out of range", "NField", qint64(1) << 33, refused, refused);
+        row("words", "NField", QString("abc"), refused, refused);
+        row("list as integer", "NField", QStringList({"1", "2"}), refused, refused);
+        row("boolean", "HumanFirst", 0, false, false);
+        row("boolean as text", "HumanFirst", QString("0"), false, refused);
+        row("name", "Player2", QString("Ann"), "Ann", "Ann");
+        row("digits as name", "Player2", QString("42"), "42", "42");
+        row("number as name", "Player2", 42, "42", refused);
+        row("list as name", "Player2", QStringList({"Smith", "John"}), "Smith, John", refused);
+    }
+
+    void typedValueRules() {
+        QFETCH(QString, name);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, fromFile);
+        QFETCH(QVariant, fromRegistry);
+        const QVariant expected = OnRegistry() ? fromRegistry : fromFile;
+        // GameAll missing: a complete load would write it.
+        Seed(FirstStartWith({{name, stored}, {"NPair", 3}, {"GameAll", QVariant()}}));
+        const QVariantMap before = scratch_->Values();
+        GameSession session;
+        auto store = Store();
+        QCOMPARE(store.Load(session), expected.isValid());
+        if (expected.isValid()) {
+            QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+            if (name == "HumanFirst")
+                QCOMPARE(session.HumanFirst, expected.toBool());
+            else if (name.startsWith("Player"))
+                QCOMPARE(QString::fromStdString(session.Scores.Player[2]), expected.toString());
+            else
+                QCOMPARE(name == "NField" ? session.NField : name == "Score1" ? session.Scores.Score[1] : session.GameWin,
+                         expected.toInt());
+            QCOMPARE(session.NPair, 3);
+            return;
+        }
+        QCOMPARE(errors_.size(), 1);
+        QVERIFY2(errors_[0].contains('"' + name + '"') && errors_[0].contains("wrong type") &&
+                     errors_[0].contains(QDir::toNativeSeparators(path_)) &&
+                     errors_[0].contains("Nothing will be saved"),
+                 qPrintable(errors_[0]));
+        QVERIFY(written_.isEmpty());
+        QVERIFY(!store.WriteRegInteger("GameAll", 1));
+        QCOMPARE(errors_.size(), 1);
+        QCOMPARE(scratch_->Values(), before);
     }
 
     void nameRules_data() {
@@ -370,6 +497,7 @@ private slots:
     }
 
     void nameRules() {
+        SKIP_WITHOUT_FILE("these rows are INI text forms; typedValueRules has the registry's");
         QFETCH(QByteArray, line);
         QFETCH(bool, accepted);
         QFETCH(QString, name);
@@ -424,9 +552,15 @@ private slots:
         QVERIFY(store.WriteRegInteger("GameWin", -2));
         QVERIFY(store.WriteRegBool("HumanFirst", false));
         QVERIFY(errors_.isEmpty());
-        const QByteArray text = FileText();
-        QVERIFY(text.contains("Score3=75\n"));
-        QVERIFY(text.contains("HumanFirst=0\n"));
+        if (OnRegistry()) {
+            QCOMPARE(scratch_->RegistryType("Player3"), kRegSz);
+            QCOMPARE(scratch_->RegistryType("Score3"), kRegDword);
+            QCOMPARE(scratch_->RegistryType("HumanFirst"), kRegDword);
+        } else {
+            const QByteArray text = FileText();
+            QVERIFY(text.contains("Score3=75\n"));
+            QVERIFY(text.contains("HumanFirst=0\n"));
+        }
         GameSession session;
         QVERIFY2(store.Load(session), qPrintable(errors_.join('\n')));
         QCOMPARE(QString::fromStdString(session.Scores.Player[3]), loaded);
@@ -483,6 +617,8 @@ private slots:
     }
 
     void unusableStore() {
+        SKIP_WITHOUT_FILE("a path that is a folder, goes through a file or lies in a read-only folder");
+#ifndef Q_OS_WIN
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         QFETCH(QString, failsAt);
@@ -530,6 +666,7 @@ private slots:
         QVERIFY2(errors_[0].contains("\"GameAll\"") && errors_[0].contains(path) && errors_[0].contains(reason),
                  qPrintable(errors_[0]));
         QVERIFY(written_.isEmpty());
+#endif
     }
 
     // A path that is not a regular file is reported and never opened: a
@@ -543,6 +680,8 @@ private slots:
     }
 
     void specialFilesAreNotOpened() {
+        SKIP_WITHOUT_FILE("pipes, devices and links are kinds of files");
+#ifndef Q_OS_WIN
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         const QByteArray native = QFile::encodeName(path_);
@@ -583,6 +722,7 @@ private slots:
         for (const QString& error : errors_)
             QVERIFY2(error.contains(path_) && error.contains(reason), qPrintable(error));
         QVERIFY(QFileInfo(path_).isSymLink() || kind == "pipe");
+#endif
     }
 
     // Files that a save would not write back line for line are reported and
@@ -614,6 +754,7 @@ private slots:
     }
 
     void refusedFiles() {
+        SKIP_WITHOUT_FILE("these are INI text forms that a save would change");
         QFETCH(QByteArray, contents);
         QFETCH(QString, reason);
         WriteFile(contents);
@@ -654,6 +795,7 @@ private slots:
     }
 
     void harmlessLayoutsAreAccepted() {
+        SKIP_WITHOUT_FILE("these are layouts of INI text (line ends, empty lines, order)");
         QFETCH(QByteArray, contents);
         WriteFile(contents);
         GameSession session;
@@ -676,6 +818,7 @@ private slots:
     // reported at the next write, once, and left as it is; the writes go on
     // once it is put right, and a new fault is reported again.
     void fileBrokenDuringPlay() {
+        SKIP_WITHOUT_FILE("the file is broken by INI lines that a save would change");
         GameSession session;
         auto store = Store();
         QVERIFY(store.Load(session));
@@ -701,29 +844,27 @@ private slots:
     // default), every rank that differs is written after them, so the file
     // holds the table the player saw.
     void recordKeepsTheStoredTableAsShown_data() {
-        QTest::addColumn<QByteArray>("table"); // the stored ranks 1..5
+        QTest::addColumn<QVariantMap>("table"); // the stored ranks 1..5
         QTest::addColumn<int>("moves");
         QTest::addColumn<QStringList>("writes");
         QTest::newRow("stored in order")
-            << QByteArray("Player1=A\nScore1=10\nPlayer2=B\nScore2=20\nPlayer3=C\nScore3=30\n"
-                          "Player4=D\nScore4=40\nPlayer5=E\nScore5=50\n")
+            << Table({{"A", 10}, {"B", 20}, {"C", 30}, {"D", 40}, {"E", 50}})
             << 25 << QStringList({"Player3=Zoe", "Score3=25"});
         // Sorted in memory: B -5, C 60, D 60, E 70, A 100 (each sort turns
         // the two 60s); a win in 5 takes rank 2 and drops C, while rank 2
         // of the file holds B.
         QTest::newRow("stored out of order")
-            << QByteArray("Player1=A\nScore1=100\nPlayer2=B\nScore2=-5\nPlayer3=C\nScore3=60\n"
-                          "Player4=D\nScore4=60\nPlayer5=E\nScore5=70\n")
+            << Table({{"A", 100}, {"B", -5}, {"C", 60}, {"D", 60}, {"E", 70}})
             << 5
             << QStringList({"Player2=Zoe", "Score2=5", "Player1=B", "Score1=-5", "Player3=D", "Score3=60",
                             "Player4=E", "Score4=70", "Player5=A", "Score5=100"});
     }
 
     void recordKeepsTheStoredTableAsShown() {
-        QFETCH(QByteArray, table);
+        QFETCH(QVariantMap, table);
         QFETCH(int, moves);
         QFETCH(QStringList, writes);
-        WriteFile("[General]\n" + table);
+        Seed(table);
         GameSession session;
         auto store = Store();
         QVERIFY(store.Load(session));
@@ -753,6 +894,7 @@ private slots:
     // A file the store cannot parse is reported and left exactly as it is:
     // neither the load nor a writer rewrites it from the part it understood.
     void malformedStoreIsNotRewritten() {
+        SKIP_WITHOUT_FILE("a malformed store is one of unfinished INI lines");
         const QByteArray broken = "[General]\nNField=3\nPlayer1=Keep me\n[unfinished\nGameAll=9\n";
         WriteFile(broken);
         GameSession session;

@@ -1,9 +1,11 @@
 // What the store does when the system gets in its way: a save that fails
-// leaves the file as it was, says why, and goes with the next save; a kill
-// at any moment leaves one whole save; nothing beside the file (a lock
-// path, a huge file) holds the game up.
+// leaves the store as it was, says why, and goes with the next save (in the
+// file and in the registry); a kill at any moment leaves one whole save of
+// the file; nothing beside the file (a lock path, a huge file) holds the
+// game up.
 
 #include "ActingUser.h"
+#include "ScratchStore.h"
 #include "game/GameSession.h"
 #include "game/HighScoreTable.h"
 #include "persistence/SettingsFile.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,12 +25,14 @@
 #include <functional>
 #include <thread>
 
+#ifndef Q_OS_WIN
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using quinarelle::GameSession;
 
@@ -43,9 +48,11 @@ bool WriteContents(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+#ifndef Q_OS_WIN
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
+#endif
 
 std::vector<SettingsStore::Value> Counters(int all, int win) {
     return {SettingsStore::Integer("GameAll", all), SettingsStore::Integer("GameWin", win)};
@@ -69,7 +76,15 @@ private:
     void Watch(SettingsStore& store) {
         store.SetErrorReporter([this](const QString& message) { errors_ << message; });
     }
+    // The values held, from the file or (a key's path) the registry.
     static SettingsFile::Contents Read(const QString& path) {
+        if (path.startsWith("HKEY_")) {
+            SettingsFile::Contents contents;
+            QSettings key(path, QSettings::NativeFormat);
+            for (const QString& name : key.childKeys())
+                contents.values.insert(name, key.value(name));
+            return contents;
+        }
         const SettingsFile::Read read = SettingsFile::ReadIni(path);
         return read.fault ? SettingsFile::Contents{} : read.contents;
     }
@@ -87,24 +102,49 @@ private slots:
     }
     void init() { errors_.clear(); }
 
-    // A folder that cannot be written during play, then can again, then a
-    // hand edit that the store refuses: every failed save is reported with
-    // its cause and leaves the file as it was; the first save that works
-    // stores everything the game holds (the record made meanwhile too); the
-    // refused file stays byte for byte as it was edited.
+    // A store that cannot be written during play, then can again: every
+    // failed save is reported with its cause and leaves the store as it
+    // was; the first save that works stores everything the game holds (the
+    // record made meanwhile too). The file's folder is made read-only; in
+    // the registry the key's parent is made volatile, below which no lasting
+    // key can be created (it is emptied on the way, so only the values
+    // saved after it come back).
     void failedWritesThenRecovery() {
+#ifdef Q_OS_WIN
+        ScratchStore scratch;
+        const QString path = scratch.Location() + "\\Quinarelle";
+        const QString cause = "the registry key cannot be created or written";
+        auto block = [&] { return scratch.BlockSubkeys(); };
+        auto unblock = [&] { return scratch.Unblock(); };
+#else
         const QString folder = NewFolder();
         const QString path = folder + "/Quinarelle.conf";
         ActingUser user(folder);
         if (!user.Ready())
             QSKIP("cannot act as an unprivileged user, so a folder cannot be made read-only");
+        const QString cause = "the folder " + folder + " cannot be written";
+        auto block = [&] { return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner); };
+        auto unblock = [&] {
+            return QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+#endif
         SettingsStore store(path);
         Watch(store);
         GameSession session;
         QVERIFY(store.Load(session));
+#ifndef Q_OS_WIN
         const QByteArray first = Contents(path);
+#endif
 
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QVERIFY(block());
+#ifdef Q_OS_WIN
+        {
+            QSettings probe(path, QSettings::NativeFormat);
+            probe.setValue("Probe", 1);
+            if (probe.status() == QSettings::NoError)
+                QSKIP("this registry creates lasting keys below volatile ones, so a save cannot be made to fail");
+        }
+#endif
         QVERIFY(!store.Write(Counters(1, 1)));
         session.Scores.Player[1] = "Ann";
         session.Scores.Score[1] = 9;
@@ -112,21 +152,41 @@ private slots:
         QVERIFY(!store.Write(Counters(2, 1)));
         QCOMPARE(errors_.size(), 3);
         for (const QString& error : errors_) {
-            QVERIFY2(error.contains("the folder " + folder + " cannot be written") &&
+            QVERIFY2(error.contains(cause) && error.contains(QDir::toNativeSeparators(path)) &&
                          error.contains("tries again") && !error.contains("Nothing will be saved") &&
                          !error.contains("cannot be read"),
                      qPrintable(error));
         }
+#ifdef Q_OS_WIN
+        QVERIFY(ScratchStore::KeyContents(scratch.Location()).isEmpty());
+#else
         QCOMPARE(Contents(path), first);
         QCOMPARE(Entries(folder), QStringList({"Quinarelle.conf"}));
+#endif
 
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(unblock());
         QVERIFY(store.Write(Counters(5, 4)));
         QCOMPARE(Stored(path, "GameAll"), 5);
         QCOMPARE(Stored(path, "GameWin"), 4);
         QCOMPARE(Read(path).values.value("Player1").toString(), QStringLiteral("Ann"));
         QCOMPARE(Stored(path, "Score1"), 9);
+#ifndef Q_OS_WIN
         QCOMPARE(Entries(folder), QStringList({"Quinarelle.conf"}));
+#endif
+        QCOMPARE(errors_.size(), 3);
+    }
+
+    // A hand edit during play that the store refuses: the saves that meet
+    // it are reported once and leave the file byte for byte as edited; put
+    // right, the next save stores the counters of this run.
+    void refusedEditDuringPlay() {
+        SKIP_WITHOUT_FILE("the edit is an INI line that a save would change");
+        const QString path = NewFolder() + "/Quinarelle.conf";
+        SettingsStore store(path);
+        Watch(store);
+        GameSession session;
+        QVERIFY(store.Load(session));
+        QVERIFY(store.Write(Counters(5, 4)));
 
         const QByteArray edited = QByteArray(Contents(path))
                                       .replace("GameAll=5", "GameAll=3")
@@ -134,13 +194,12 @@ private slots:
         QVERIFY(WriteContents(path, edited));
         QVERIFY(!store.Write(Counters(6, 5)));
         QVERIFY(!store.Write(Counters(7, 5)));
-        QCOMPARE(errors_.size(), 4);
+        QCOMPARE(errors_.size(), 1);
         QVERIFY2(errors_.last().contains("\"Player3\"") && errors_.last().contains("left as it is") &&
                      !errors_.last().contains("Nothing will be saved"),
                  qPrintable(errors_.last()));
         QCOMPARE(Contents(path), edited);
 
-        // Put right, the next save stores the counters of this run.
         QVERIFY(WriteContents(path, QByteArray(edited).replace("\"Hand edited\"", "Hand edited")));
         QVERIFY(store.Write(Counters(8, 6)));
         QCOMPARE(Stored(path, "GameAll"), 8);
@@ -160,6 +219,8 @@ private slots:
     }
 
     void failureCauses() {
+        SKIP_WITHOUT_FILE("a full disk, a file size limit and a lack of descriptors are met by files");
+#ifndef Q_OS_WIN
         QFETCH(QString, cause);
         QFETCH(QString, reason);
         QString folder = NewFolder();
@@ -227,6 +288,7 @@ private slots:
         QCOMPARE(Stored(path, "GameAll"), 3);
         QCOMPARE(Stored(path, "GameWin"), 1);
         QCOMPARE(Read(path).values.value("Player2").toString(), QStringLiteral("Bo"));
+#endif
     }
 
     // Whatever sits at "<settings>.lock" (where QSettings would wait on a
@@ -240,6 +302,8 @@ private slots:
     }
 
     void lockPathIsNotUsed() {
+        SKIP_WITHOUT_FILE("the lock path is a file's");
+#ifndef Q_OS_WIN
         QFETCH(QString, kind);
         const QString folder = NewFolder();
         const QString path = folder + "/Quinarelle.conf";
@@ -271,6 +335,7 @@ private slots:
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
         QCOMPARE(Entries(folder).size(), 2);
+#endif
     }
 
     // A file over the size cap is refused without being read, one over the
@@ -286,6 +351,7 @@ private slots:
     }
 
     void oversizedFileIsRefused() {
+        SKIP_WITHOUT_FILE("the size and line caps are the settings file's");
         QFETCH(qint64, size);
         QFETCH(int, lines);
         QFETCH(QString, reason);
@@ -332,6 +398,8 @@ private slots:
     }
 
     void killDuringSaves() {
+        SKIP_WITHOUT_FILE("only a file is replaced in one step; the registry takes a save value after value");
+#ifndef Q_OS_WIN
         QFETCH(QString, event);
         const QString folder = NewFolder();
         const QString path = folder + "/Quinarelle.conf";
@@ -421,6 +489,7 @@ private slots:
             }
         }
         QCOMPARE(kills, 40);
+#endif
     }
 };
 

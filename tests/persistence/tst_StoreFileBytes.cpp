@@ -1,7 +1,9 @@
 // The settings file the store writes is the file QSettings writes for the
 // same values, byte for byte, and QSettings reads it back to those values:
-// files of either stay readable by the other.
+// files of either stay readable by the other. What QSettings writes, the
+// store reads, in the registry too.
 
+#include "ScratchStore.h"
 #include "game/GameSession.h"
 #include "persistence/SettingsFile.h"
 #include "persistence/SettingsStore.h"
@@ -103,6 +105,7 @@ private slots:
     }
 
     void sameBytesAsQSettings() {
+        SKIP_WITHOUT_FILE("these are the bytes of an INI file");
         QFETCH(QByteArray, before);
         QFETCH(QString, name);
         const QString ours = dir_.filePath(QStringLiteral("ours-%1.conf").arg(++files_));
@@ -159,21 +162,19 @@ private slots:
     }
 
     // What QSettings writes, the store reads back to the same values: a
-    // file QSettings wrote stays usable.
+    // store QSettings wrote (a file, or a registry key) stays usable.
     void readsWhatQSettingsWrites() {
-        const QString path = dir_.filePath(QStringLiteral("qsettings-%1.conf").arg(++files_));
+        ScratchStore scratch;
         const QString names[] = {QStringLiteral("a, b"), QStringLiteral(" x "), QStringLiteral("@y"),
                                  QStringLiteral("q\"\\;=") + QChar(u'\x01') + QStringLiteral("F"),
                                  QString::fromUtf8("\xf0\x9f\x98\x80")};
-        {
-            QSettings writer(path, QSettings::IniFormat);
-            for (int r = 1; r <= 5; ++r) {
-                writer.setValue(QStringLiteral("Player%1").arg(r), names[r - 1]);
-                writer.setValue(QStringLiteral("Score%1").arg(r), -r);
-            }
-            writer.setValue("GameAll", 12);
+        QVariantMap values = {{"GameAll", 12}};
+        for (int r = 1; r <= 5; ++r) {
+            values.insert(QStringLiteral("Player%1").arg(r), names[r - 1]);
+            values.insert(QStringLiteral("Score%1").arg(r), -r);
         }
-        SettingsStore store(path);
+        scratch.Put(values);
+        SettingsStore store(scratch.Location());
         QStringList errors;
         store.SetErrorReporter([&](const QString& message) { errors << message; });
         GameSession session;
@@ -188,6 +189,7 @@ private slots:
     // Five names of the longest kind, each unit at its widest, make the
     // largest file the game writes; it stays under the cap and loads.
     void largestFileIsAccepted() {
+        SKIP_WITHOUT_FILE("the size cap is the settings file's");
         const QString path = dir_.filePath(QStringLiteral("largest-%1.conf").arg(++files_));
         SettingsStore store(path);
         QStringList errors;
