@@ -10,13 +10,15 @@
 #  3. Each dialog (Options, High Scores, About, Confirmation) opens over the
 #     main window drawn, and its button answers a click.
 #  4. A second start brings the (minimized) first to the front and exits.
-#  5. The game the human wins (tests/wine/WinningLine.cpp) is played by
-#     clicks: the counters are saved when it is counted, the record when
-#     its name is confirmed, and nothing else changes.
+#  5. Two games (tests/wine/ScriptedGames.cpp) are played by clicks. The
+#     human wins the first: the counters are saved when it is counted, the
+#     record when its name is confirmed, and nothing else changes. The
+#     computer wins the second: the Game result box says so, and only the
+#     count of games changes.
 # Usage: game-under-wine.sh <Quinarelle.exe> <wine prefix> <folder of this
-#        build's BMP artwork> <winning line program>
+#        build's BMP artwork> <scripted games program>
 set -uo pipefail
-exe=$(realpath -m "$1") prefix=$2 art=$(realpath -m "$3") winning_line=$4
+exe=$(realpath -m "$1") prefix=$2 art=$(realpath -m "$3") scripted_games=$4
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine-session.sh"
 
@@ -24,7 +26,9 @@ for tool in xdotool import compare convert identify; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 [ -f "$exe" ] || fail "$exe was not built (scripts/package-win64.sh builds it)"
-line=$("$winning_line") || fail "no winning line: $winning_line"
+games=$("$scripted_games") || fail "no scripted games: $scripted_games"
+won_game=$(sed '/^-$/,$d' <<<"$games")
+lost_game=$(sed '1,/^-$/d' <<<"$games")
 
 work=$(mktemp -d)
 # The screenshots are kept for a person to look at when asked for, failed
@@ -81,6 +85,8 @@ stones() {
     convert "$work/diff.png" -colorspace gray -filter box -resize '20x20!' -threshold 0 txt:- |
         awk -F'[,: ]+' '/#FFFFFF|gray\(255\)/ {print $1, $2}' | sort -n -k2 -k1
 }
+# <x> <y> <button picture without A/B>: the button, lit or not.
+shows_button() { shows "$1" "$2" "$art/${3}A.bmp" || shows "$1" "$2" "$art/${3}B.bmp"; }
 stones_are() { [ "$(stones | tr '\n' ';')" = "$1" ]; }
 click_at() { xdotool mousemove "$1" "$2" click 1 && xdotool mousemove "$((wx + 100))" "$((wy + 80))"; }
 click_cell() { click_at "$((wx + 219 + 24 * $1 + 12))" "$((wy + 77 + 24 * $2 + 12))"; }
@@ -99,7 +105,7 @@ dialog_gone() { ! xdotool search --onlyvisible --name "^ $1\$" >/dev/null 2>&1; 
 check_dialog() {
     local title=$1 bx=$2 by=$3 picture=$4
     find_dialog "$title" || fail "the $title dialog did not open"
-    until_shown 50 shows "$((dx + bx))" "$((dy + by))" "$art/$picture.bmp" ||
+    until_shown 50 shows_button "$((dx + bx))" "$((dy + by))" "$picture" ||
         fail "the $title dialog (${dw}x$dh at $dx,$dy) does not show its button $picture drawn"
     cp "$work/screen.png" "$work/dialog-${title// /-}.png"
     [ "$dx" -gt "$wx" ] && [ "$dy" -gt "$wy" ] && [ $((dx + dw)) -lt $((wx + 750)) ] ||
@@ -148,7 +154,7 @@ echo "after the first start, $key holds:"
 sed 's/^/    /' "$work/first.txt"
 
 # 2. The first stone and the answer, nothing else on the field.
-mapfile -t moves <<<"$line"
+mapfile -t moves <<<"$won_game"
 read -r _ hx hy <<<"${moves[0]}"
 read -r _ cx cy <<<"${moves[1]}"
 click_cell "$hx" "$hy"
@@ -160,13 +166,13 @@ echo "a click on cell ($hx, $hy) placed the stone; the computer answered at ($cx
 
 # 3. The dialogs, with a game going (New Game asks first).
 click_at $((wx + 122)) $((wy + 328 + 12 + 32))
-check_dialog Options 192 153 F2Button3A   # Cancel
+check_dialog Options 192 153 F2Button3   # Cancel
 click_at $((wx + 122)) $((wy + 328 + 12 + 64))
-check_dialog "High Scores" 128 220 F3bButton1A
+check_dialog "High Scores" 128 220 F3bButton1
 click_at $((wx + 122)) $((wy + 328 + 12 + 128))
-check_dialog About 232 164 F4Button1A
+check_dialog About 232 164 F4Button1
 click_at $((wx + 122)) $((wy + 328 + 12))
-check_dialog Confirmation 152 88 F5aButton2A   # No: the game goes on
+check_dialog Confirmation 152 88 F5aButton2   # No: the game goes on
 
 # 4. A second start while the first runs minimized.
 xdotool mousemove $((wx + 636 + 11)) $((wy + 40 + 11)) click 1
@@ -186,18 +192,26 @@ wx=$X wy=$Y
 until_shown 50 stones_are "$first_two" || fail "the restored window does not show the game as it was"
 echo "a second start brought the minimized game back to the front and exited"
 
-# 5. The rest of the winning game, the record named "Ada".
+# 5. The rest of the won game, the record named "Ada".
+# play <from> <moves...>: clicks the human's stones from that index on,
+# waiting for each answer but the last (the game ends there).
+play() {
+    local from=$1 i hx hy cx cy want
+    shift
+    local all=("$@")
+    for ((i = from; i < ${#all[@]}; i += 2)); do
+        read -r _ hx hy <<<"${all[i]}"
+        read -r _ cx cy <<<"${all[i + 1]}"
+        click_cell "$hx" "$hy"
+        played+=("$hx $hy" "$cx $cy")
+        [ $((i + 2)) -ge ${#all[@]} ] && break
+        want=$(printf '%s\n' "${played[@]}" | sort -n -k2 -k1 | tr '\n' ';')
+        until_shown 50 stones_are "$want" ||
+            fail "after the click on ($hx, $hy) the field shows: $(stones | tr '\n' ';') (expected $want)"
+    done
+}
 played=("$hx $hy" "$cx $cy")
-for ((i = 2; i < ${#moves[@]}; i += 2)); do
-    read -r _ hx hy <<<"${moves[i]}"
-    read -r _ cx cy <<<"${moves[i + 1]}"
-    click_cell "$hx" "$hy"
-    played+=("$hx $hy" "$cx $cy")
-    [ $((i + 2)) -ge ${#moves[@]} ] && break
-    want=$(printf '%s\n' "${played[@]}" | sort -n -k2 -k1 | tr '\n' ';')
-    until_shown 50 stones_are "$want" ||
-        fail "after the click on ($hx, $hy) the field shows: $(stones | tr '\n' ';') (expected $want)"
-done
+play 2 "${moves[@]}"
 human_stones=$(( ${#moves[@]} / 2 ))
 find_dialog "High Scores" || fail "the winning game brought no record box"
 after_count=$(dump)
@@ -223,3 +237,17 @@ diff "$work/expected.txt" "$work/after.txt" >"$work/record.diff" ||
     fail "after the record the registry differs from what it must hold: $(cat "$work/record.diff")"
 echo "the won game was counted, and the record of $human_stones moves saved as Ada; the registry now holds:"
 sed 's/^/    /' "$work/after.txt"
+
+# 6. The next game, which the computer wins.
+until_shown 100 stones_are "" || fail "no new game after the record: the field shows $(stones | tr '\n' ';')"
+mapfile -t moves <<<"$lost_game"
+played=()
+play 0 "${moves[@]}"
+find_dialog "Game result" || fail "the lost game brought no Game result box"
+until_shown 50 shows_button "$((dx + 72))" "$((dy + 100))" F3aButton1 || fail "the Game result box is not drawn"
+cp "$work/screen.png" "$work/lost.png"
+dump >"$work/lost.txt"
+diff <(sed 's/^GameAll REG_DWORD 0x1$/GameAll REG_DWORD 0x2/' "$work/after.txt") "$work/lost.txt" >"$work/lost.diff" ||
+    fail "after the lost game the registry differs from what it must hold: $(cat "$work/lost.diff")"
+check_dialog "Game result" 72 100 F3aButton1
+echo "the computer won the next game: the Game result box said so, and only GameAll changed (now 2)"
