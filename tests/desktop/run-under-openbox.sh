@@ -42,15 +42,25 @@ if ! xprop -root >/dev/null 2>&1; then
     echo "The X server did not start:"; cat "$work/xvfb.log"; exit 1
 fi
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# The manager is up once it has announced itself on the root window.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
+# The manager is up once it has announced itself on the root window. On a
+# loaded machine openbox once could not open a display that had just
+# answered, so a manager that ends before announcing itself gets a second
+# start.
+for attempt in 1 2; do
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    openbox_pid=$!
+    pids+=($openbox_pid)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break 2
+        kill -0 "$openbox_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "openbox did not start (attempt $attempt):"; cat "$work/openbox.log"
+    echo "the X server: $(xprop -root >/dev/null 2>&1 && echo answers || echo does not answer)"
+    cat "$work/xvfb.log"
 done
 if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-    echo "openbox did not start:"; cat "$work/openbox.log"; exit 1
+    exit 1
 fi
 
 QT_QPA_PLATFORM=xcb "$@"

@@ -51,11 +51,19 @@ start_x_server() {
 start_window_manager() {
     local work=$1 _
     command -v openbox >/dev/null || fail "openbox is missing (scripts/setup.sh installs it)"
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    session_pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
+    local attempt pid
+    # A second start when the first ends before announcing itself, as
+    # tests/desktop/run-under-openbox.sh does.
+    for attempt in 1 2; do
+        openbox --sm-disable >"$work/openbox.log" 2>&1 &
+        pid=$!
+        session_pids+=($pid)
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        echo "openbox did not start (attempt $attempt): $(cat "$work/openbox.log")" >&2
     done
     fail "openbox did not start: $(cat "$work/openbox.log")"
 }
