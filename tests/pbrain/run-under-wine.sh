@@ -18,23 +18,9 @@ skip() { echo "SKIP: $*" >&2; exit 77; }
     "(x86_64-w64-mingw32-g++-posix; scripts/setup.sh installs it)"
 [ -x "$engine_test" ] || fail "the test $engine_test was not built"
 
-# The first of its arguments that names an executable file.
-first_executable() {
-    local candidate
-    for candidate in "$@"; do
-        if [ -n "$candidate" ] && [ -x "$candidate" ]; then
-            echo "$candidate"
-            return
-        fi
-    done
-}
-
-# Debian's wine64 package puts its loader in /usr/lib/wine; the wine
-# package adds wrappers on the PATH.
-wine=$(first_executable "$(command -v wine64)" /usr/lib/wine/wine64 "$(command -v wine)")
+. "$(dirname "$0")/../wine/find-wine.sh"
+wine=$wine_bin wineserver=$wineserver_bin
 [ -n "$wine" ] || fail "wine is not installed (scripts/setup.sh installs wine64)"
-wineserver=$(first_executable "$(dirname "$wine")/wineserver64" "$(dirname "$wine")/wineserver" \
-                              "$(command -v wineserver)")
 
 # A private prefix in the build folder, no debug chatter, no attempt to
 # install Mono or Gecko (which would ask through a window), and no display:

@@ -9,27 +9,17 @@
 #   cleanup_session                    stops what was started (trapped on EXIT)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "${BASH_SOURCE[0]}")/find-wine.sh"
 
 session_pids=()
-wineserver_bin=
 cleanup_session() {
     local pid
-    [ -n "$wineserver_bin" ] && WINEPREFIX=$WINEPREFIX "$wineserver_bin" -k 2>/dev/null
+    # Only a server this test started: its prefix is set by start_wine.
+    [ -n "$wineserver_bin" ] && [ -n "${WINEPREFIX:-}" ] && "$wineserver_bin" -k 2>/dev/null
     for pid in "${session_pids[@]}"; do kill "$pid" 2>/dev/null; done
     wait 2>/dev/null
 }
 trap cleanup_session EXIT
-
-# The first of its arguments that names an executable file.
-first_executable() {
-    local candidate
-    for candidate in "$@"; do
-        if [ -n "$candidate" ] && [ -x "$candidate" ]; then
-            echo "$candidate"
-            return
-        fi
-    done
-}
 
 start_x_server() {
     local work=$1
@@ -68,16 +58,10 @@ start_window_manager() {
     fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
-# Debian's wine64 package puts its loader in /usr/lib/wine; the wine package
-# adds wrappers on the PATH.
-wine_bin=$(first_executable "$(command -v wine64)" /usr/lib/wine/wine64 "$(command -v wine)")
-
 start_wine() {
     local prefix
     prefix=$(realpath -m "$1")
     [ -n "$wine_bin" ] || fail "wine is not installed (scripts/setup.sh installs wine64)"
-    wineserver_bin=$(first_executable "$(dirname "$wine_bin")/wineserver64" \
-                         "$(dirname "$wine_bin")/wineserver" "$(command -v wineserver)")
     # No debug chatter, and no offer to install Mono or Gecko (a window that
     # would wait for an answer).
     export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
