@@ -65,7 +65,7 @@ if [ "$chroot" = yes ]; then
         --customize-hook="chroot \"\$1\" apt-get build-dep -y --no-install-recommends /build/quinarelle-$VERSION" \
         --customize-hook="chroot \"\$1\" env DEB_BUILD_OPTIONS='$DEB_BUILD_OPTIONS' sh -c 'cd /build/quinarelle-$VERSION && dpkg-buildpackage -us -uc -b --jobs-try=$jobs'" \
         --customize-hook="rm -rf \"\$1/build/quinarelle-$VERSION\"" \
-        --customize-hook="copy-out /build/. '$OUT_DIR'" \
+        --customize-hook="sync-out /build '$OUT_DIR'" \
         bookworm /dev/null
 else
     if ! (cd "$SOURCE" && dpkg-checkbuilddeps); then
