@@ -5,8 +5,11 @@
 # copies the typeface the game carries from fonts-liberation2.
 GAME_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libpng-dev libx11-dev libxext-dev fonts-liberation2)
 
-# The Debian package: scripts/package-deb.sh (dpkg-shlibdeps is in dpkg-dev).
-DEB_PACKAGES=(dpkg-dev file)
+# The Debian package: scripts/package-deb.sh builds it with dpkg-buildpackage
+# and debhelper (debian/control's Build-Depends it installs itself), the
+# tests look into it with file; --chroot makes its clean root with mmdebstrap.
+DEB_PACKAGES=(dpkg-dev debhelper file)
+DEB_CHROOT_PACKAGES=(mmdebstrap)
 
 # Everything else the test command builds and runs: the compiler cache, the
 # benchmarks, the Windows engine (its cross compiler, and wine to run its

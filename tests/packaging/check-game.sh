@@ -10,8 +10,11 @@ deb=$1 art=$2
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -f "$deb" ] || fail "no package $deb"
+# Without them there is nothing to show the game on: skipped (CTest's
+# SKIP_RETURN_CODE), as the desktop tests are.
 for tool in Xvfb xdotool import compare; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
+    command -v "$tool" >/dev/null ||
+        { echo "SKIP: $tool is missing (scripts/setup.sh installs it)"; exit 77; }
 done
 
 work=$(mktemp -d)
