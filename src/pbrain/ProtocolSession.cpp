@@ -89,7 +89,8 @@ std::vector<std::string> ProtocolSession::HandleInBlock(const std::string& word,
     if (block_->kind == BlockKind::Unsupported)
         answers.push_back("UNKNOWN " + block_->word);
     else
-        answers = Error(block_->word + " block ended by " + word + " before DONE; position unchanged");
+        answers = Error(block_->word + " block ended by " + Printable(word) +
+                        " before DONE; position unchanged");
     block_.reset();
     Append(answers, HandleCommand(word, spelled, arguments));
     return answers;
