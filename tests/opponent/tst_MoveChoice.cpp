@@ -34,6 +34,17 @@ Board PatternedField() {
     return FieldTiledWith({"chcc", "ccch", "ccch", "hchh"});
 }
 
+// Closed cells given as "x,y x,y ...".
+FieldShape ShapeOf(int size, const QString& closed) {
+    FieldShape shape;
+    shape.size = size;
+    for (const QString& cell : closed.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList xy = cell.split(QLatin1Char(','));
+        shape.closed[xy[0].toInt()] |= ColumnBits{1} << xy[1].toInt();
+    }
+    return shape;
+}
+
 } // namespace
 
 class MoveChoiceTest : public QObject {
@@ -50,14 +61,14 @@ private slots:
     void cascadeScansEveryRange_data();
     void cascadeScansEveryRange();
     void shapedChoiceOnTheGamesFieldIsTheGamesChoice();
-    void shapedChoice_data();
-    void shapedChoice();
     void shapedChoiceStaysInsideAndOpen_data();
     void shapedChoiceStaysInsideAndOpen();
 };
 
 // Columns: HumanFirst, MoveCount, the stones, the human's stone just placed
-// (LastX, LastY), and the expected "cell step n".
+// (LastX, LastY), the expected "cell step n", and the field: size 0 the
+// game's own (the game's call, the plain scanner and the default shape all
+// agree), else a square of that size with its closed cells.
 void MoveChoiceTest::choosesCell_data() {
     QTest::addColumn<bool>("humanFirst");
     QTest::addColumn<int>("moveCount");
@@ -65,11 +76,18 @@ void MoveChoiceTest::choosesCell_data() {
     QTest::addColumn<int>("lastX");
     QTest::addColumn<int>("lastY");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("closed");
 
     auto row = [](const char* name, bool humanFirst, int moveCount, const char* stones, int lastX,
                   int lastY, const char* expected) {
         QTest::newRow(name) << humanFirst << moveCount << QString(stones) << lastX << lastY
-                            << QString(expected);
+                            << QString(expected) << 0 << QString();
+    };
+    auto shaped = [](const char* name, int size, const char* closed, bool humanFirst, int moveCount,
+                     const char* stones, int lastX, int lastY, const char* expected) {
+        QTest::newRow(name) << humanFirst << moveCount << QString(stones) << lastX << lastY
+                            << QString(expected) << size << QString(closed);
     };
 
     // Openings.
@@ -114,6 +132,36 @@ void MoveChoiceTest::choosesCell_data() {
         "6,6 step 25");
     row("no stone, LastX/LastY off the field", true, 0, "", 0, 0, "1,1 step 25");
     row("computer stone boxed in", true, 3, "c1,1 h2,1 h1,2 h19,19", 19, 19, "18,18 step 25");
+
+    // The console engine's other fields.
+    // Openings around the centre, (size + 1) / 2.
+    shaped("15: computer opens", 15, "", false, 0, "", 0, 0, "8,8 step 0");
+    shaped("16: computer opens", 16, "", false, 0, "", 0, 0, "8,8 step 0");
+    shaped("17: answer to the first stone", 17, "", true, 1, "h1,1", 1, 1, "10,10 step 0");
+    shaped("15: answer to a stone on the cell", 15, "", true, 1, "h9,9", 9, 9, "8,9 step 0");
+    shaped("15: answer cell closed", 15, "9,9", true, 1, "h1,1", 1, 1, "8,9 step 0");
+    shaped("19: opening cell closed", 19, "10,10", false, 0, "", 0, 0, "1,1 step 25");
+    // A closed cell is nobody's stone: never chosen, yet the open end of a
+    // three ("o S S S E": the E cannot be it, the o can).
+    shaped("three against a closed cell", 19, "8,5", true, 3, "h5,5 h6,5 h7,5 c12,12", 7, 5,
+        "4,5 step 4");
+    shaped("three without it", 19, "", true, 3, "h5,5 h6,5 h7,5 c12,12", 7, 5, "8,5 step 4");
+    // The edge of a smaller field is the edge: a four against it is
+    // completed at its other end, and no window reaches past it.
+    shaped("15: four against the right edge", 15, "", true, 2, "c12,15 c13,15 c14,15 c15,15 h1,1 h3,1",
+        3, 1, "11,15 step 1");
+    shaped("15: four against the bottom edge", 15, "", true, 2, "c15,12 c15,13 c15,14 c15,15 h1,1 h3,1",
+        3, 1, "15,11 step 2");
+    // As at the game's own edge, a three whose far end is off the field is
+    // no run the blocking steps look for.
+    shaped("18: three against the edge", 18, "", false, 3, "h16,18 h17,18 h18,18 c1,1", 18, 18,
+        "1,2 step 24");
+    shaped("19: the same at the game's edge (odd LastX)", 19, "", false, 3, "h17,19 h18,19 h19,19 c1,1",
+        19, 19, "2,1 step 24");
+    // The fallback keeps to the field's open cells: (15,15) is closed, so
+    // the nearest ring is the next one.
+    shaped("15: fallback from beyond the field", 15, "15,15", false, 1, "h15,14", 40, 40,
+        "14,14 step 25");
 }
 
 void MoveChoiceTest::choosesCell() {
@@ -123,11 +171,18 @@ void MoveChoiceTest::choosesCell() {
     QFETCH(int, lastX);
     QFETCH(int, lastY);
     QFETCH(QString, expected);
+    QFETCH(int, size);
+    QFETCH(QString, closed);
 
     const Board board = BoardFromStones(stones.toStdString());
     const MoveContext context{humanFirst, static_cast<std::uint16_t>(moveCount), lastX, lastY};
+    if (size != 0) {
+        QCOMPARE(ChoiceText(ChooseComputerMove(board, context, ShapeOf(size, closed))), expected);
+        return;
+    }
     QCOMPARE(ChoiceText(ChooseComputerMove(board, context)), expected);
     QCOMPARE(ChoiceText(reference::ChooseComputerMove(board, context)), expected);
+    QCOMPARE(ChoiceText(ChooseComputerMove(board, context, FieldShape{})), expected);
 }
 
 void MoveChoiceTest::fallbackOnNearlyFullField_data() {
@@ -234,21 +289,6 @@ void MoveChoiceTest::cascadeScansEveryRange() {
     qInfo("window positions in the ranges %d, on the field and tested %d", inRanges, onField);
 }
 
-namespace {
-
-// Closed cells given as "x,y x,y ...".
-FieldShape ShapeOf(int size, const QString& closed) {
-    FieldShape shape;
-    shape.size = size;
-    for (const QString& cell : closed.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList xy = cell.split(QLatin1Char(','));
-        shape.closed[xy[0].toInt()] |= ColumnBits{1} << xy[1].toInt();
-    }
-    return shape;
-}
-
-} // namespace
-
 // The default shape is the game's field: the same cell and step everywhere.
 void MoveChoiceTest::shapedChoiceOnTheGamesFieldIsTheGamesChoice() {
     reference::EqualityPositions positions(77);
@@ -260,68 +300,6 @@ void MoveChoiceTest::shapedChoiceOnTheGamesFieldIsTheGamesChoice() {
                  qPrintable(ChoiceText(game) + " against " + ChoiceText(shaped) + " on\n" +
                             QString::fromStdString(reference::PositionText(position))));
     }
-}
-
-// Columns: the field's size, its closed cells, the stones, the context and
-// the expected "cell step n".
-void MoveChoiceTest::shapedChoice_data() {
-    QTest::addColumn<int>("size");
-    QTest::addColumn<QString>("closed");
-    QTest::addColumn<bool>("humanFirst");
-    QTest::addColumn<int>("moveCount");
-    QTest::addColumn<QString>("stones");
-    QTest::addColumn<int>("lastX");
-    QTest::addColumn<int>("lastY");
-    QTest::addColumn<QString>("expected");
-
-    auto row = [](const char* name, int size, const char* closed, bool humanFirst, int moveCount,
-                  const char* stones, int lastX, int lastY, const char* expected) {
-        QTest::newRow(name) << size << QString(closed) << humanFirst << moveCount << QString(stones)
-                            << lastX << lastY << QString(expected);
-    };
-    // Openings around the centre, (size + 1) / 2.
-    row("15: computer opens", 15, "", false, 0, "", 0, 0, "8,8 step 0");
-    row("16: computer opens", 16, "", false, 0, "", 0, 0, "8,8 step 0");
-    row("17: answer to the first stone", 17, "", true, 1, "h1,1", 1, 1, "10,10 step 0");
-    row("15: answer to a stone on the cell", 15, "", true, 1, "h9,9", 9, 9, "8,9 step 0");
-    row("15: answer cell closed", 15, "9,9", true, 1, "h1,1", 1, 1, "8,9 step 0");
-    row("19: opening cell closed", 19, "10,10", false, 0, "", 0, 0, "1,1 step 25");
-    // A closed cell is nobody's stone: never chosen, yet the open end of a
-    // three ("o S S S E": the E cannot be it, the o can).
-    row("three against a closed cell", 19, "8,5", true, 3, "h5,5 h6,5 h7,5 c12,12", 7, 5,
-        "4,5 step 4");
-    row("three without it", 19, "", true, 3, "h5,5 h6,5 h7,5 c12,12", 7, 5, "8,5 step 4");
-    // The edge of a smaller field is the edge: a four against it is
-    // completed at its other end, and no window reaches past it.
-    row("15: four against the right edge", 15, "", true, 2, "c12,15 c13,15 c14,15 c15,15 h1,1 h3,1",
-        3, 1, "11,15 step 1");
-    row("15: four against the bottom edge", 15, "", true, 2, "c15,12 c15,13 c15,14 c15,15 h1,1 h3,1",
-        3, 1, "15,11 step 2");
-    // As at the game's own edge, a three whose far end is off the field is
-    // no run the blocking steps look for.
-    row("18: three against the edge", 18, "", false, 3, "h16,18 h17,18 h18,18 c1,1", 18, 18,
-        "1,2 step 24");
-    row("19: the same at the game's edge (odd LastX)", 19, "", false, 3, "h17,19 h18,19 h19,19 c1,1",
-        19, 19, "2,1 step 24");
-    // The fallback keeps to the field's open cells: (15,15) is closed, so
-    // the nearest ring is the next one.
-    row("15: fallback from beyond the field", 15, "15,15", false, 1, "h15,14", 40, 40,
-        "14,14 step 25");
-}
-
-void MoveChoiceTest::shapedChoice() {
-    QFETCH(int, size);
-    QFETCH(QString, closed);
-    QFETCH(bool, humanFirst);
-    QFETCH(int, moveCount);
-    QFETCH(QString, stones);
-    QFETCH(int, lastX);
-    QFETCH(int, lastY);
-    QFETCH(QString, expected);
-
-    const Board board = BoardFromStones(stones.toStdString());
-    const MoveContext context{humanFirst, static_cast<std::uint16_t>(moveCount), lastX, lastY};
-    QCOMPARE(ChoiceText(ChooseComputerMove(board, context, ShapeOf(size, closed))), expected);
 }
 
 void MoveChoiceTest::shapedChoiceStaysInsideAndOpen_data() {

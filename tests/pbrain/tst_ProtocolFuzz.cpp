@@ -228,7 +228,7 @@ void ProtocolFuzzTest::randomGamesOnEverySize() {
 // The real engine plays the same games: the input of a few games per size,
 // answered as the session answered it.
 void ProtocolFuzzTest::engineAnswersRandomGamesLikeTheSession() {
-    constexpr int kGamesPerSize = 20;
+    constexpr int kGamesPerSize = 200;
     QByteArray bytes;
     QStringList expected;
     for (int size = kSmallestBoard; size <= kLargestBoard; ++size) {
