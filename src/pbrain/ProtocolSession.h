@@ -52,7 +52,7 @@ public:
 private:
     enum class BlockKind { Board, Swap2, Unsupported };
     struct Block {
-        BlockKind kind = BlockKind::Board;
+        BlockKind kind;  // set on opening
         std::string word;  // the command as spelled, printable
         std::vector<PlacedStone> stones;  // SWAP2BOARD: in order, sides unused
         std::vector<Cell> closed;         // BOARD's field-3 cells

@@ -32,10 +32,10 @@ bool IsMove(std::string_view answer, Cell& cell) {
 }
 
 void CheckMove(const ProtocolSession& session, const EnginePosition& before, bool replacedPosition,
-               std::string_view text) {
+               std::string_view text, CellState side) {
     Cell cell;
     if (!IsMove(text, cell) || !session.Position().IsPlayable(cell) ||
-        (!replacedPosition && before.IsOccupied(cell)) || session.Position().At(cell) != kEngineSide)
+        (!replacedPosition && before.IsOccupied(cell)) || session.Position().At(cell) != side)
         std::abort();
 }
 
@@ -47,12 +47,18 @@ void Check(const ProtocolSession& session, const EnginePosition& before, bool re
     if (answer == "OK" || answer == "SWAP" || answer.starts_with("ERROR ") ||
         answer.starts_with("UNKNOWN ") || answer.starts_with("name=\"Quinarelle\""))
         return;
-    // A move, or the three stones of a Swap2 opening.
-    for (std::size_t from = 0; from <= answer.size();) {
+    // A move, or the three stones of a Swap2 opening, after which the
+    // engine holds black: the first and third.
+    const bool three = std::ranges::count(answer, ' ') == 2;
+    int index = 0;
+    for (std::size_t from = 0; from <= answer.size(); ++index) {
         const auto blank = std::min(answer.find(' ', from), answer.size());
-        CheckMove(session, before, replacedPosition, answer.substr(from, blank - from));
+        CheckMove(session, before, replacedPosition, answer.substr(from, blank - from),
+                  three && index == 1 ? kOpponentSide : kEngineSide);
         from = blank + 1;
     }
+    if (index != 1 && !three)
+        std::abort();
 }
 
 } // namespace

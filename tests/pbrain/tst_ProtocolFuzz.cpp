@@ -144,6 +144,10 @@ void ProtocolFuzzTest::sessionSurvivesRandomLines() {
                     if (cells.size() == 1) {
                         QVERIFY(after.Stones().back().cell == cells[0]);
                         QVERIFY(after.Stones().back().side == kEngineSide);
+                    } else if (cells.size() == 3) {
+                        // A Swap2 opening: the engine holds black, the first and third.
+                        QVERIFY(after.At(cells[0]) == kEngineSide && after.At(cells[2]) == kEngineSide);
+                        QVERIFY(after.At(cells[1]) == kOpponentSide);
                     }
                 }
                 if (lines % 997 == 0)
