@@ -1,5 +1,6 @@
 #include "FieldMasks.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -61,6 +62,19 @@ FieldMasks MasksOf(const Board& board) {
         masks.empty[x] = kFieldRows & ~(human | computer);
         masks.notHuman[x] = kFieldRows & ~human;
         masks.notComputer[x] = kFieldRows & ~computer;
+    }
+    return masks;
+}
+
+FieldMasks MasksOf(const Board& board, const FieldShape& shape) {
+    FieldMasks masks = MasksOf(board);
+    const int size = std::clamp(shape.size, 0, Board::FieldMax);
+    const ColumnBits rows = kFieldRows & ((ColumnBits{1} << (size + 1)) - 1);
+    for (int x = Board::FieldMin; x <= Board::FieldMax; ++x) {
+        const ColumnBits inside = x <= size ? rows : 0;
+        for (ColumnWords* words : {&masks.human, &masks.computer, &masks.notHuman, &masks.notComputer})
+            (*words)[x] &= inside;
+        masks.empty[x] &= inside & ~shape.closed[x];
     }
     return masks;
 }

@@ -37,4 +37,18 @@ struct FieldMasks {
 
 FieldMasks MasksOf(const Board& board);
 
+// A field other than the game's own, for the console engine: the square of
+// cells 1..size both ways (size 1..19; 19 is the game's field) and the
+// cells closed on it. A closed cell is occupied by nobody's stone: it is
+// neither empty nor a stone of either side. Cells beyond the square meet
+// no condition at all, as the cells beyond the game's field do.
+struct FieldShape {
+    int size = Board::FieldMax;
+    ColumnWords closed{};
+};
+
+// The masks of the board's stones on that field. With the default shape,
+// the same as MasksOf(board).
+FieldMasks MasksOf(const Board& board, const FieldShape& shape);
+
 } // namespace quinarelle

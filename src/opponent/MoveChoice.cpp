@@ -20,16 +20,24 @@ std::optional<Cell> RunStep(const FieldMasks& masks, std::int32_t LastX) {
     return compiled::RunPasses<compiled::CascadeStepPasses<Step>, step.side>(masks, firstPass);
 }
 
-// The opening cell for this call, if an opening rule applies. A position
-// set up from outside may already hold a stone there; then the cascade
-// decides instead.
-std::optional<Cell> OpeningCell(const Board& board, const MoveContext& context) {
+// The centre of a square field of `size` cells from 1: 10 on the game's
+// field, the upper left of the four middle cells on an even size.
+constexpr int FieldCentre(int size) {
+    return (size + 1) / 2;
+}
+
+// The opening cell for this call, if an opening rule applies: the centre
+// when the computer opens, the cell below right of it (or, taken, the one
+// below) for the computer's first answer. A position set up from outside
+// may already hold a stone there; then the cascade decides instead.
+template <typename IsEmpty>
+std::optional<Cell> OpeningCell(int centre, const MoveContext& context, IsEmpty isEmpty) {
     std::optional<Cell> cell;
     if (context.HumanFirst && context.MoveCount == 1)
-        cell = board(11, 11) == csEmpty ? Cell{11, 11} : Cell{10, 11};
+        cell = isEmpty(centre + 1, centre + 1) ? Cell{centre + 1, centre + 1} : Cell{centre, centre + 1};
     else if (!context.HumanFirst && context.MoveCount == 0)
-        cell = Cell{10, 10};
-    if (cell && board(cell->X, cell->Y) != csEmpty)
+        cell = Cell{centre, centre};
+    if (cell && !isEmpty(cell->X, cell->Y))
         return std::nullopt;
     return cell;
 }
@@ -40,15 +48,18 @@ std::optional<MoveChoice> StepChoice(const std::optional<Cell>& cell, std::size_
     return MoveChoice{*cell, static_cast<int>(step) + 1};
 }
 
-} // namespace
-
-std::optional<MoveChoice> RunCascade(const Board& board, std::int32_t LastX) {
-    const FieldMasks masks = MasksOf(board);
+std::optional<MoveChoice> RunCascadeOn(const FieldMasks& masks, std::int32_t LastX) {
     return [&]<std::size_t... Step>(std::index_sequence<Step...>) {
         std::optional<MoveChoice> choice;
         (void)((choice = StepChoice(RunStep<Step>(masks, LastX), Step)).has_value() || ...);
         return choice;
     }(std::make_index_sequence<kCascade.size()>{});
+}
+
+} // namespace
+
+std::optional<MoveChoice> RunCascade(const Board& board, std::int32_t LastX) {
+    return RunCascadeOn(MasksOf(board), LastX);
 }
 
 std::optional<Cell> RunCascadeStep(const Board& board, int step, std::int32_t LastX) {
@@ -62,7 +73,8 @@ std::optional<Cell> RunCascadeStep(const Board& board, int step, std::int32_t La
 
 std::optional<MoveChoice> ChooseComputerMove(const Board& board, const MoveContext& context,
                                              CascadeRunner cascade) {
-    if (std::optional<Cell> cell = OpeningCell(board, context))
+    const auto isEmpty = [&](int x, int y) { return board(x, y) == csEmpty; };
+    if (std::optional<Cell> cell = OpeningCell(FieldCentre(Board::FieldMax), context, isEmpty))
         return MoveChoice{*cell, kOpeningStep};
 
     if (std::optional<MoveChoice> choice = cascade(board, context.LastX))
@@ -72,6 +84,19 @@ std::optional<MoveChoice> ChooseComputerMove(const Board& board, const MoveConte
     // the computer was set to open): play next to the human's stone rather
     // than on it.
     if (std::optional<Cell> cell = NearestEmptyCell(board, context.LastX, context.LastY))
+        return MoveChoice{*cell, kFallbackStep};
+    return std::nullopt;
+}
+
+std::optional<MoveChoice> ChooseComputerMove(const Board& board, const MoveContext& context,
+                                             const FieldShape& shape) {
+    const FieldMasks masks = MasksOf(board, shape);
+    const auto isEmpty = [&](int x, int y) { return ((masks.empty[x] >> y) & 1u) != 0; };
+    if (std::optional<Cell> cell = OpeningCell(FieldCentre(shape.size), context, isEmpty))
+        return MoveChoice{*cell, kOpeningStep};
+    if (std::optional<MoveChoice> choice = RunCascadeOn(masks, context.LastX))
+        return choice;
+    if (std::optional<Cell> cell = NearestEmptyCell(masks.empty, context.LastX, context.LastY))
         return MoveChoice{*cell, kFallbackStep};
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Board.h"
+#include "game/FieldMasks.h"
 
 #include <cstdint>
 #include <optional>
@@ -44,5 +45,13 @@ std::optional<Cell> RunCascadeStep(const Board& board, int step, std::int32_t La
 // check can put another implementation of the same cascade in its place.
 std::optional<MoveChoice> ChooseComputerMove(const Board& board, const MoveContext& context,
                                              CascadeRunner cascade = RunCascade);
+
+// The same move choice on another field (the console engine's boards): the
+// opening rules around the shape's centre ((size + 1) / 2 both ways, 10 on
+// the game's field), the compiled cascade and the fallback on the shape's
+// masks. The chosen cell is empty, inside the square and not closed. With
+// the default shape it chooses exactly what the call above chooses.
+std::optional<MoveChoice> ChooseComputerMove(const Board& board, const MoveContext& context,
+                                             const FieldShape& shape);
 
 } // namespace quinarelle

@@ -1,7 +1,7 @@
 #include "ProtocolSession.h"
 
 #include "ProtocolText.h"
-#include "opponent/MoveChoice.h"
+#include "Swap2Opening.h"
 
 #include <array>
 #include <iterator>
@@ -11,25 +11,34 @@ namespace quinarelle {
 namespace {
 
 constexpr std::string_view kAbout =
-    R"(name="Quinarelle", version="1.0", author="Oakhollows")";
+    R"(name="Quinarelle", version="1.0", author="Oakhollows", country="Unknown", )"
+    R"(www="https://oakhollows.example/quinarelle", email="support@oakhollows.example")";
 constexpr std::string_view kNotStarted = "ERROR no game started: send START 20 first";
 
-constexpr std::array<std::string_view, 10> kCommandWords = {
-    "START", "BEGIN", "TURN", "BOARD", "DONE", "RESTART", "TAKEBACK", "INFO", "ABOUT", "END"};
+constexpr std::array<std::string_view, 11> kCommandWords = {
+    "START", "BEGIN", "TURN", "BOARD", "SWAP2BOARD", "DONE", "RESTART", "TAKEBACK", "INFO",
+    "ABOUT", "END"};
+
+// Managers' block commands all end in BOARD (YXBOARD and the like); the
+// ones the engine does not know are still read to their DONE.
+bool IsBlockWord(std::string_view word) {
+    return word.ends_with("BOARD");
+}
 
 bool IsCommandWord(std::string_view word) {
     for (std::string_view known : kCommandWords)
         if (word == known)
             return true;
-    return false;
-}
-
-std::string CellText(Cell cell) {
-    return std::to_string(cell.X) + "," + std::to_string(cell.Y);
+    return IsBlockWord(word);
 }
 
 std::vector<std::string> Error(std::string_view reason) {
     return {"ERROR " + std::string(reason)};
+}
+
+void Append(std::vector<std::string>& answers, std::vector<std::string> more) {
+    answers.insert(answers.end(), std::make_move_iterator(more.begin()),
+                   std::make_move_iterator(more.end()));
 }
 
 } // namespace
@@ -56,26 +65,35 @@ std::vector<std::string> ProtocolSession::HandleLine(std::string_view line) {
     const std::string_view arguments =
         blank == std::string_view::npos ? std::string_view{} : TrimBlanks(text.substr(blank));
 
-    if (!block_)
-        return HandleCommand(word, spelled, arguments);
+    if (block_)
+        return HandleInBlock(word, spelled, text, arguments);
+    return HandleCommand(word, spelled, arguments);
+}
 
+std::vector<std::string> ProtocolSession::HandleInBlock(const std::string& word,
+                                                        std::string_view spelled,
+                                                        std::string_view text,
+                                                        std::string_view arguments) {
     if (word == "DONE")
-        return FinishBoardBlock(arguments);
+        return FinishBlock(arguments);
     if (word == "END") {
         block_.reset();
         finished_ = true;
         return {};
     }
-    if (IsCommandWord(word)) {
-        block_.reset();
-        auto answers = Error("BOARD block ended by " + word + " before DONE; position unchanged");
-        auto more = HandleCommand(word, spelled, arguments);
-        answers.insert(answers.end(), std::make_move_iterator(more.begin()),
-                       std::make_move_iterator(more.end()));
-        return answers;
+    if (!IsCommandWord(word)) {
+        HandleBlockLine(text);
+        return {};
     }
-    HandleBoardLine(text);
-    return {};
+    std::vector<std::string> answers;
+    if (block_->kind == BlockKind::Unsupported)
+        answers.push_back("UNKNOWN " + block_->word);
+    else
+        answers = Error(block_->word + " block ended by " + Printable(word) +
+                        " before DONE; position unchanged");
+    block_.reset();
+    Append(answers, HandleCommand(word, spelled, arguments));
+    return answers;
 }
 
 std::vector<std::string> ProtocolSession::HandleCommand(const std::string& word,
@@ -84,19 +102,25 @@ std::vector<std::string> ProtocolSession::HandleCommand(const std::string& word,
     if (word == "START")
         return Start(arguments);
     if (word == "INFO")
-        return {};  // no time control or memory limit to honour
+        return {};  // no time control, memory limit or rule to honour
     if (word == "ABOUT")
         return {std::string(kAbout)};
     if (word == "END") {
         finished_ = true;
         return {};
     }
+    // Refusals of a block's command itself wait for DONE too, so the
+    // manager gets exactly one answer for the whole block.
     if (word == "BOARD") {
-        // Refusals of BOARD itself wait for DONE too, so the manager gets
-        // exactly one answer for the whole block.
-        block_.emplace();
-        if (!arguments.empty())
-            block_->error = "BOARD takes no arguments";
+        OpenBlock(BlockKind::Board, spelled, arguments);
+        return {};
+    }
+    if (word == "SWAP2BOARD") {
+        OpenBlock(BlockKind::Swap2, spelled, arguments);
+        return {};
+    }
+    if (IsBlockWord(word)) {
+        OpenBlock(BlockKind::Unsupported, spelled, arguments);
         return {};
     }
     if (word == "DONE")
@@ -122,21 +146,31 @@ std::vector<std::string> ProtocolSession::HandleCommand(const std::string& word,
     return {EngineMove()};  // BEGIN
 }
 
+void ProtocolSession::OpenBlock(BlockKind kind, std::string_view spelled,
+                                std::string_view arguments) {
+    block_.emplace();
+    block_->kind = kind;
+    block_->word = kind == BlockKind::Unsupported ? Printable(spelled) : AsciiUpper(spelled);
+    if (!arguments.empty())
+        block_->error = block_->word + " takes no arguments";
+}
+
 std::vector<std::string> ProtocolSession::Start(std::string_view arguments) {
     if (arguments.empty())
         return Error("START needs the board size: START 20");
     const ParsedNumber size = ParseNumber(arguments);
     if (const auto* failure = std::get_if<ParseFailure>(&size))
         return Error("board size " + failure->reason);
-    if (std::get<long long>(size) != kManagerBoardSize)
-        return Error("only a 20x20 board is supported, not " + Printable(arguments));
+    const long long value = std::get<long long>(size);
+    if (value < kSmallestBoard || value > kLargestBoard)
+        return Error("board sizes 15 to 20 are supported, not " + Printable(arguments));
     started_ = true;
-    position_.Clear();
+    position_.Clear(static_cast<int>(value));
     return {"OK"};
 }
 
 std::vector<std::string> ProtocolSession::Turn(std::string_view arguments) {
-    const ParsedCell parsed = ParseManagerCell(arguments);
+    const ParsedCell parsed = ParseManagerCell(arguments, position_.Size());
     if (const auto* failure = std::get_if<ParseFailure>(&parsed))
         return Error("TURN " + failure->reason);
     const Cell cell = std::get<Cell>(parsed);
@@ -147,7 +181,7 @@ std::vector<std::string> ProtocolSession::Turn(std::string_view arguments) {
 }
 
 std::vector<std::string> ProtocolSession::Takeback(std::string_view arguments) {
-    const ParsedCell parsed = ParseManagerCell(arguments);
+    const ParsedCell parsed = ParseManagerCell(arguments, position_.Size());
     if (const auto* failure = std::get_if<ParseFailure>(&parsed))
         return Error("TAKEBACK " + failure->reason);
     const Cell cell = std::get<Cell>(parsed);
@@ -156,67 +190,112 @@ std::vector<std::string> ProtocolSession::Takeback(std::string_view arguments) {
     return {"OK"};
 }
 
-void ProtocolSession::HandleBoardLine(std::string_view line) {
-    if (block_->error)
-        return;  // the block is refused already; the first reason is the one reported
+bool ProtocolSession::List(Cell cell, std::string_view line) {
+    const std::size_t index = static_cast<std::size_t>(cell.X * kLargestBoard + cell.Y);
+    if (block_->listed.test(index)) {
+        block_->error = block_->word + " line '" + Printable(line) + "': cell " + CellText(cell) +
+                        " is listed twice";
+        return false;
+    }
+    block_->listed.set(index);
+    return true;
+}
+
+void ProtocolSession::HandleBlockLine(std::string_view line) {
+    if (block_->kind == BlockKind::Unsupported || block_->error)
+        return;  // nothing to read, or the block is refused already (the first reason is reported)
     // Built only for a refused line: a block has hundreds of good ones.
-    const auto where = [line] { return "BOARD line '" + Printable(line) + "': "; };
+    const auto where = [&] { return block_->word + " line '" + Printable(line) + "': "; };
+    const bool swap2 = block_->kind == BlockKind::Swap2;
     const auto fields = SplitFields(line);
-    if (fields.size() != 3) {
-        block_->error = where() + "expected x,y,field";
+    if (fields.size() != (swap2 ? 2u : 3u)) {
+        block_->error = where() + (swap2 ? "expected x,y" : "expected x,y,field");
         return;
     }
-    const auto x = ParseCoordinate(fields[0], "x");
-    const auto y = ParseCoordinate(fields[1], "y");
-    const ParsedNumber owner = ParseNumber(fields[2]);
+    const auto x = ParseCoordinate(fields[0], "x", position_.Size());
+    const auto y = ParseCoordinate(fields[1], "y", position_.Size());
     for (const auto* failure : {std::get_if<ParseFailure>(&x), std::get_if<ParseFailure>(&y)}) {
         if (failure) {
             block_->error = where() + failure->reason;
             return;
         }
     }
+    const Cell cell{std::get<int>(x), std::get<int>(y)};
+    if (swap2) {
+        if (List(cell, line))
+            block_->stones.push_back({cell, csEmpty});
+        return;
+    }
+
+    const ParsedNumber owner = ParseNumber(fields[2]);
     const auto* ownerValue = std::get_if<long long>(&owner);
     if (!ownerValue || *ownerValue < 1 || *ownerValue > 3) {
         block_->error = where() + "field must be 1, 2 or 3";
         return;
     }
-    if (*ownerValue == 3)
-        return;  // a winning-line mark some managers send; nothing to place
-
-    const Cell cell{std::get<int>(x), std::get<int>(y)};
-    const std::size_t index = static_cast<std::size_t>(cell.X * kManagerBoardSize + cell.Y);
-    if (block_->listed.test(index)) {
-        block_->error = where() + "cell " + CellText(cell) + " is listed twice";
+    if (!List(cell, line))
         return;
-    }
-    block_->listed.set(index);
-    block_->stones.push_back({cell, *ownerValue == 1 ? kEngineSide : kOpponentSide});
+    // 3: a stone of a winning line or a forbidden cell (continuous games):
+    // occupied, but nobody's stone.
+    if (*ownerValue == 3)
+        block_->closed.push_back(cell);
+    else
+        block_->stones.push_back({cell, *ownerValue == 1 ? kEngineSide : kOpponentSide});
 }
 
-std::vector<std::string> ProtocolSession::FinishBoardBlock(std::string_view arguments) {
-    BoardBlock block = std::move(*block_);
+std::vector<std::string> ProtocolSession::FinishBlock(std::string_view arguments) {
+    Block block = std::move(*block_);
     block_.reset();
+    if (block.kind == BlockKind::Unsupported)
+        return {"UNKNOWN " + block.word};
     if (!started_)
         return {std::string(kNotStarted)};
     if (!block.error && !arguments.empty())
         block.error = "DONE takes no arguments";
     if (block.error)
         return Error(*block.error + "; position unchanged");
+    return block.kind == BlockKind::Board ? FinishBoard(block) : FinishSwap2(block);
+}
 
-    position_.Clear();
+std::vector<std::string> ProtocolSession::FinishBoard(const Block& block) {
+    position_.Clear(position_.Size());
     for (const PlacedStone& stone : block.stones)
         position_.Place(stone.cell, stone.side);
+    for (const Cell& cell : block.closed)
+        position_.Close(cell);
     return {EngineMove()};
 }
 
+std::vector<std::string> ProtocolSession::FinishSwap2(const Block& block) {
+    const std::size_t count = block.stones.size();
+    if (count != 0 && count != 3 && count != 5)
+        return Error("SWAP2BOARD takes 0, 3 or 5 stones, not " + std::to_string(count) +
+                     "; position unchanged");
+    std::vector<Cell> cells;
+    for (const PlacedStone& stone : block.stones)
+        cells.push_back(stone.cell);
+    EnginePosition next = position_;
+    const auto answer = AnswerSwap2(next, cells);
+    if (!answer)
+        return {NoMoveLeft()};
+    position_ = std::move(next);
+    return {*answer};
+}
+
+std::string ProtocolSession::NoMoveLeft() const {
+    return position_.Size() == kLargestBoard
+               ? "ERROR no empty cell left on the field (1..19 both ways): no move to make"
+               : "ERROR no empty cell left on the board: no move to make";
+}
+
 std::string ProtocolSession::EngineMove() {
-    const auto choice = ChooseComputerMove(position_.FieldBoard(), position_.Context());
+    const auto choice = position_.ChooseMove();
     if (!choice)
-        return "ERROR no empty cell left on the field (1..19 both ways): no move to make";
+        return NoMoveLeft();
     const Cell cell = choice->cell;
-    // The move choice promises an empty field cell; never pass anything
+    // The move choice promises an empty playable cell; never pass anything
     // else on to the manager as a move.
-    if (!Board::InField(cell.X, cell.Y) || position_.IsOccupied(cell))
+    if (!position_.IsPlayable(cell) || position_.IsOccupied(cell))
         return "ERROR the move choice gave the unusable cell " + CellText(cell);
     position_.Place(cell, kEngineSide);
     return CellText(cell);

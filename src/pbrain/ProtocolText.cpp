@@ -1,7 +1,5 @@
 #include "ProtocolText.h"
 
-#include "EnginePosition.h"
-
 namespace quinarelle {
 
 namespace {
@@ -56,6 +54,10 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
+std::string CellText(Cell cell) {
+    return std::to_string(cell.X) + "," + std::to_string(cell.Y);
+}
+
 ParsedNumber ParseNumber(std::string_view text) {
     const std::string_view original = text;
     bool negative = false;
@@ -75,24 +77,26 @@ ParsedNumber ParseNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::variant<int, ParseFailure> ParseCoordinate(std::string_view text, std::string_view what) {
+std::variant<int, ParseFailure> ParseCoordinate(std::string_view text, std::string_view what,
+                                                int size) {
     const ParsedNumber number = ParseNumber(text);
     if (const auto* failure = std::get_if<ParseFailure>(&number))
         return ParseFailure{std::string(what) + " " + failure->reason};
     const long long value = std::get<long long>(number);
-    if (value < 0 || value >= kManagerBoardSize)
-        return ParseFailure{std::string(what) + " " + Printable(text) + " is outside 0..19"};
+    if (value < 0 || value >= size)
+        return ParseFailure{std::string(what) + " " + Printable(text) + " is outside 0.." +
+                            std::to_string(size - 1)};
     return static_cast<int>(value);
 }
 
-ParsedCell ParseManagerCell(std::string_view text) {
+ParsedCell ParseManagerCell(std::string_view text, int size) {
     const auto fields = SplitFields(text);
     if (fields.size() != 2)
         return ParseFailure{"expected x,y but got '" + Printable(text) + "'"};
-    const auto x = ParseCoordinate(fields[0], "x");
+    const auto x = ParseCoordinate(fields[0], "x", size);
     if (const auto* failure = std::get_if<ParseFailure>(&x))
         return *failure;
-    const auto y = ParseCoordinate(fields[1], "y");
+    const auto y = ParseCoordinate(fields[1], "y", size);
     if (const auto* failure = std::get_if<ParseFailure>(&y))
         return *failure;
     return Cell{std::get<int>(x), std::get<int>(y)};

@@ -25,6 +25,9 @@ std::vector<std::string_view> SplitFields(std::string_view text);
 // stays one clean line whatever arrived.
 std::string Printable(std::string_view text);
 
+// A cell as the manager writes it: "x,y".
+std::string CellText(Cell cell);
+
 struct ParseFailure {
     std::string reason;
 };
@@ -33,11 +36,12 @@ struct ParseFailure {
 using ParsedNumber = std::variant<long long, ParseFailure>;
 ParsedNumber ParseNumber(std::string_view text);
 
-// "x,y": two numbers, each 0..19.
+// "x,y": two numbers, each 0..size-1.
 using ParsedCell = std::variant<Cell, ParseFailure>;
-ParsedCell ParseManagerCell(std::string_view text);
+ParsedCell ParseManagerCell(std::string_view text, int size);
 
-// One coordinate 0..19 out of a field; `what` names it in the reason.
-std::variant<int, ParseFailure> ParseCoordinate(std::string_view text, std::string_view what);
+// One coordinate 0..size-1 out of a field; `what` names it in the reason.
+std::variant<int, ParseFailure> ParseCoordinate(std::string_view text, std::string_view what,
+                                                int size);
 
 } // namespace quinarelle

@@ -1,7 +1,10 @@
 // The computer's move choice: the opening rules, the cascade's priority
-// order, and the nearest-empty-cell fallback when nothing matches.
+// order, and the nearest-empty-cell fallback when nothing matches; and the
+// same choice on the console engine's other fields (smaller squares, closed
+// cells).
 
 #include "BoardText.h"
+#include "EqualityPositions.h"
 #include "opponent/MoveChoice.h"
 #include "opponent/NearestEmptyCell.h"
 #include "opponent/CascadeTable.h"
@@ -11,6 +14,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <random>
 
 using namespace quinarelle;
 using namespace quinarelle::testing;
@@ -30,6 +34,17 @@ Board PatternedField() {
     return FieldTiledWith({"chcc", "ccch", "ccch", "hchh"});
 }
 
+// Closed cells given as "x,y x,y ...".
+FieldShape ShapeOf(int size, const QString& closed) {
+    FieldShape shape;
+    shape.size = size;
+    for (const QString& cell : closed.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList xy = cell.split(QLatin1Char(','));
+        shape.closed[xy[0].toInt()] |= ColumnBits{1} << xy[1].toInt();
+    }
+    return shape;
+}
+
 } // namespace
 
 class MoveChoiceTest : public QObject {
@@ -45,10 +60,15 @@ private slots:
     void nearestEmptyCell();
     void cascadeScansEveryRange_data();
     void cascadeScansEveryRange();
+    void shapedChoiceOnTheGamesFieldIsTheGamesChoice();
+    void shapedChoiceStaysInsideAndOpen_data();
+    void shapedChoiceStaysInsideAndOpen();
 };
 
 // Columns: HumanFirst, MoveCount, the stones, the human's stone just placed
-// (LastX, LastY), and the expected "cell step n".
+// (LastX, LastY), the expected "cell step n", and the field: size 0 the
+// game's own (the game's call, the plain scanner and the default shape all
+// agree), else a square of that size with its closed cells.
 void MoveChoiceTest::choosesCell_data() {
     QTest::addColumn<bool>("humanFirst");
     QTest::addColumn<int>("moveCount");
@@ -56,11 +76,18 @@ void MoveChoiceTest::choosesCell_data() {
     QTest::addColumn<int>("lastX");
     QTest::addColumn<int>("lastY");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("closed");
 
     auto row = [](const char* name, bool humanFirst, int moveCount, const char* stones, int lastX,
                   int lastY, const char* expected) {
         QTest::newRow(name) << humanFirst << moveCount << QString(stones) << lastX << lastY
-                            << QString(expected);
+                            << QString(expected) << 0 << QString();
+    };
+    auto shaped = [](const char* name, int size, const char* closed, bool humanFirst, int moveCount,
+                     const char* stones, int lastX, int lastY, const char* expected) {
+        QTest::newRow(name) << humanFirst << moveCount << QString(stones) << lastX << lastY
+                            << QString(expected) << size << QString(closed);
     };
 
     // Openings.
@@ -105,6 +132,36 @@ void MoveChoiceTest::choosesCell_data() {
         "6,6 step 25");
     row("no stone, LastX/LastY off the field", true, 0, "", 0, 0, "1,1 step 25");
     row("computer stone boxed in", true, 3, "c1,1 h2,1 h1,2 h19,19", 19, 19, "18,18 step 25");
+
+    // The console engine's other fields.
+    // Openings around the centre, (size + 1) / 2.
+    shaped("15: computer opens", 15, "", false, 0, "", 0, 0, "8,8 step 0");
+    shaped("16: computer opens", 16, "", false, 0, "", 0, 0, "8,8 step 0");
+    shaped("17: answer to the first stone", 17, "", true, 1, "h1,1", 1, 1, "10,10 step 0");
+    shaped("15: answer to a stone on the cell", 15, "", true, 1, "h9,9", 9, 9, "8,9 step 0");
+    shaped("15: answer cell closed", 15, "9,9", true, 1, "h1,1", 1, 1, "8,9 step 0");
+    shaped("19: opening cell closed", 19, "10,10", false, 0, "", 0, 0, "1,1 step 25");
+    // A closed cell is nobody's stone: never chosen, yet the open end of a
+    // three ("o S S S E": the E cannot be it, the o can).
+    shaped("three against a closed cell", 19, "8,5", true, 3, "h5,5 h6,5 h7,5 c12,12", 7, 5,
+        "4,5 step 4");
+    shaped("three without it", 19, "", true, 3, "h5,5 h6,5 h7,5 c12,12", 7, 5, "8,5 step 4");
+    // The edge of a smaller field is the edge: a four against it is
+    // completed at its other end, and no window reaches past it.
+    shaped("15: four against the right edge", 15, "", true, 2, "c12,15 c13,15 c14,15 c15,15 h1,1 h3,1",
+        3, 1, "11,15 step 1");
+    shaped("15: four against the bottom edge", 15, "", true, 2, "c15,12 c15,13 c15,14 c15,15 h1,1 h3,1",
+        3, 1, "15,11 step 2");
+    // As at the game's own edge, a three whose far end is off the field is
+    // no run the blocking steps look for.
+    shaped("18: three against the edge", 18, "", false, 3, "h16,18 h17,18 h18,18 c1,1", 18, 18,
+        "1,2 step 24");
+    shaped("19: the same at the game's edge (odd LastX)", 19, "", false, 3, "h17,19 h18,19 h19,19 c1,1",
+        19, 19, "2,1 step 24");
+    // The fallback keeps to the field's open cells: (15,15) is closed, so
+    // the nearest ring is the next one.
+    shaped("15: fallback from beyond the field", 15, "15,15", false, 1, "h15,14", 40, 40,
+        "14,14 step 25");
 }
 
 void MoveChoiceTest::choosesCell() {
@@ -114,11 +171,18 @@ void MoveChoiceTest::choosesCell() {
     QFETCH(int, lastX);
     QFETCH(int, lastY);
     QFETCH(QString, expected);
+    QFETCH(int, size);
+    QFETCH(QString, closed);
 
     const Board board = BoardFromStones(stones.toStdString());
     const MoveContext context{humanFirst, static_cast<std::uint16_t>(moveCount), lastX, lastY};
+    if (size != 0) {
+        QCOMPARE(ChoiceText(ChooseComputerMove(board, context, ShapeOf(size, closed))), expected);
+        return;
+    }
     QCOMPARE(ChoiceText(ChooseComputerMove(board, context)), expected);
     QCOMPARE(ChoiceText(reference::ChooseComputerMove(board, context)), expected);
+    QCOMPARE(ChoiceText(ChooseComputerMove(board, context, FieldShape{})), expected);
 }
 
 void MoveChoiceTest::fallbackOnNearlyFullField_data() {
@@ -223,6 +287,62 @@ void MoveChoiceTest::cascadeScansEveryRange() {
     QVERIFY(choice);
     QCOMPARE(choice->step, kFallbackStep);
     qInfo("window positions in the ranges %d, on the field and tested %d", inRanges, onField);
+}
+
+// The default shape is the game's field: the same cell and step everywhere.
+void MoveChoiceTest::shapedChoiceOnTheGamesFieldIsTheGamesChoice() {
+    reference::EqualityPositions positions(77);
+    for (int i = 0; i < 30000; ++i) {
+        const reference::Position position = positions.Next();
+        const auto game = ChooseComputerMove(position.board, position.context);
+        const auto shaped = ChooseComputerMove(position.board, position.context, FieldShape{});
+        QVERIFY2(ChoiceText(game) == ChoiceText(shaped),
+                 qPrintable(ChoiceText(game) + " against " + ChoiceText(shaped) + " on\n" +
+                            QString::fromStdString(reference::PositionText(position))));
+    }
+}
+
+void MoveChoiceTest::shapedChoiceStaysInsideAndOpen_data() {
+    QTest::addColumn<int>("size");
+    for (int size : {15, 16, 17, 18, 19})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+// Random fills of the square, some cells closed: every choice is an empty,
+// open cell of the square, and only a square without such a cell has none.
+void MoveChoiceTest::shapedChoiceStaysInsideAndOpen() {
+    QFETCH(int, size);
+    std::mt19937 random(static_cast<std::uint32_t>(size));
+    for (int i = 0; i < 4000; ++i) {
+        Board board;
+        FieldShape shape;
+        shape.size = size;
+        const double density = std::uniform_real_distribution<double>(0.0, 1.0)(random);
+        int open = 0;
+        for (int x = 1; x <= size; ++x)
+            for (int y = 1; y <= size; ++y) {
+                const double roll = std::uniform_real_distribution<double>(0.0, 1.0)(random);
+                if (roll < density * 0.1)
+                    shape.closed[x] |= ColumnBits{1} << y;
+                else if (roll < density)
+                    board(x, y) = roll < density * 0.55 ? csHuman : csComputer;
+                else
+                    ++open;
+            }
+        const MoveContext context{random() % 2 == 0, static_cast<std::uint16_t>(random() % 3),
+                                  static_cast<std::int32_t>(random() % 21),
+                                  static_cast<std::int32_t>(random() % 21)};
+        const auto choice = ChooseComputerMove(board, context, shape);
+        if (open == 0) {
+            QVERIFY(!choice);
+            continue;
+        }
+        QVERIFY(choice);
+        const Cell cell = choice->cell;
+        QVERIFY2(cell.X >= 1 && cell.X <= size && cell.Y >= 1 && cell.Y <= size &&
+                     board(cell.X, cell.Y) == csEmpty && ((shape.closed[cell.X] >> cell.Y) & 1u) == 0,
+                 qPrintable(ChoiceText(choice)));
+    }
 }
 
 QTEST_APPLESS_MAIN(MoveChoiceTest)

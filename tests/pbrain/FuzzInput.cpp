@@ -51,8 +51,8 @@ std::string FuzzInput::WellFormed(bool allowEnd) {
     if (allowEnd && Uniform(0, 499) == 0)
         return "END";
     const std::string cell = Coordinate() + "," + Coordinate();
-    switch (Uniform(0, 12)) {
-    case 0: return Uniform(0, 3) ? "START 20" : "START " + Coordinate();
+    switch (Uniform(0, 14)) {
+    case 0: return Uniform(0, 3) ? "START " + std::to_string(Uniform(15, 20)) : "START " + Coordinate();
     case 1: return "BEGIN";
     case 2:
     case 3:
@@ -64,6 +64,8 @@ std::string FuzzInput::WellFormed(bool allowEnd) {
     case 9: return "TAKEBACK " + cell;
     case 10: return Uniform(0, 4) ? "INFO timeout_turn " + std::to_string(Uniform(0, 100000)) : "RESTART";
     case 11: return "ABOUT";
+    case 12: return Uniform(0, 1) ? "SWAP2BOARD" : "YXBOARD";
+    case 13: return cell;  // a SWAP2BOARD line
     default: return Uniform(0, 1) ? "SUGGEST" : "RECTSTART 20,20";
     }
 }

@@ -5,6 +5,7 @@
 #include "pbrain/LineSplitter.h"
 #include "pbrain/ProtocolSession.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -30,25 +31,34 @@ bool IsMove(std::string_view answer, Cell& cell) {
     return true;
 }
 
+void CheckMove(const ProtocolSession& session, const EnginePosition& before, bool replacedPosition,
+               std::string_view text, CellState side) {
+    Cell cell;
+    if (!IsMove(text, cell) || !session.Position().IsPlayable(cell) ||
+        (!replacedPosition && before.IsOccupied(cell)) || session.Position().At(cell) != side)
+        std::abort();
+}
+
 void Check(const ProtocolSession& session, const EnginePosition& before, bool replacedPosition,
            std::string_view answer) {
     for (char c : answer)
         if (c < 0x20 || c > 0x7e)
             std::abort();
-    Cell cell;
-    if (IsMove(answer, cell)) {
-        if (!Board::InField(cell.X, cell.Y))
-            std::abort();
-        if (!replacedPosition && before.IsOccupied(cell))
-            std::abort();
-        if (session.Position().At(cell) != kEngineSide)
-            std::abort();
+    if (answer == "OK" || answer == "SWAP" || answer.starts_with("ERROR ") ||
+        answer.starts_with("UNKNOWN ") || answer.starts_with("name=\"Quinarelle\""))
         return;
+    // A move, or the three stones of a Swap2 opening, after which the
+    // engine holds black: the first and third.
+    const bool three = std::ranges::count(answer, ' ') == 2;
+    int index = 0;
+    for (std::size_t from = 0; from <= answer.size(); ++index) {
+        const auto blank = std::min(answer.find(' ', from), answer.size());
+        CheckMove(session, before, replacedPosition, answer.substr(from, blank - from),
+                  three && index == 1 ? kOpponentSide : kEngineSide);
+        from = blank + 1;
     }
-    if (answer == "OK" || answer.starts_with("ERROR ") || answer.starts_with("UNKNOWN ") ||
-        answer.starts_with("name=\"Quinarelle\""))
-        return;
-    std::abort();
+    if (index != 1 && !three)
+        std::abort();
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-// The engine must choose exactly what the game's computer chooses. Over
-// thousands of seeded random games and positions, every answer of the
-// protocol session is compared with the rules library's ChooseComputerMove,
-// fed the board and the context that the game itself would have:
-// HumanFirst = the opponent's stone came first, MoveCount = the opponent's
-// stones, LastX/LastY = the opponent's latest stone.
+// On 20 x 20 the engine must choose exactly what the game's computer
+// chooses. Over thousands of seeded random games and positions, every
+// answer of the protocol session is compared with the rules library's
+// ChooseComputerMove, fed the board and the context that the game itself
+// would have: HumanFirst = the opponent's stone came first, MoveCount = the
+// opponent's stones, LastX/LastY = the opponent's latest stone. Positions
+// with field-3 cells, which the game never has, are compared with the same
+// choice on the field with those cells closed.
 
 #include "opponent/MoveChoice.h"
 #include "pbrain/ProtocolSession.h"
@@ -21,7 +23,7 @@ using namespace quinarelle;
 namespace {
 
 // The test's own record of the game, in the manager's terms: side 1 the
-// engine, 2 the opponent, as the BOARD command numbers them.
+// engine, 2 the opponent, 3 a closed cell, as the BOARD command numbers them.
 struct ModelStone {
     int x = 0;
     int y = 0;
@@ -45,8 +47,18 @@ public:
     std::optional<MoveChoice> ExpectedChoice() const {
         Board board;
         MoveContext context;
-        context.HumanFirst = !stones_.empty() && stones_.front().owner == 2;
+        FieldShape shape;
+        bool closedOnField = false;
+        const auto first = std::ranges::find_if(stones_, [](const ModelStone& s) { return s.owner != 3; });
+        context.HumanFirst = first != stones_.end() && first->owner == 2;
         for (const ModelStone& s : stones_) {
+            if (s.owner == 3) {
+                if (s.x >= 1 && s.y >= 1) {
+                    shape.closed[s.x] |= ColumnBits{1} << s.y;
+                    closedOnField = true;
+                }
+                continue;
+            }
             if (s.x >= 1 && s.y >= 1)
                 board(s.x, s.y) = s.owner == 1 ? csComputer : csHuman;
             if (s.owner == 2) {
@@ -55,7 +67,8 @@ public:
                 context.LastY = s.y;
             }
         }
-        return ChooseComputerMove(board, context);
+        return closedOnField ? ChooseComputerMove(board, context, shape)
+                             : ChooseComputerMove(board, context);
     }
 
 private:
@@ -169,8 +182,9 @@ void EngineChoiceTest::answersEqualTheGamesChoice() {
                 const auto [x, y] = cells[static_cast<std::size_t>(i)];
                 const int owner = scenario.Chance(0.5) ? 1 : 2;
                 if (scenario.Chance(0.03)) {
-                    // A field-3 line places nothing.
+                    // A field-3 line closes its cell.
                     QVERIFY(session.HandleLine(CellText(x, y) + ",3").empty());
+                    model.Add(x, y, 3);
                     continue;
                 }
                 QVERIFY(session.HandleLine(CellText(x, y) + "," + std::to_string(owner)).empty());
@@ -186,9 +200,14 @@ void EngineChoiceTest::answersEqualTheGamesChoice() {
             if (!model.Stones().empty() && scenario.Chance(0.1)) {
                 const ModelStone taken =
                     model.Stones()[static_cast<std::size_t>(scenario.Uniform(0, static_cast<int>(model.Stones().size()) - 1))];
-                QCOMPARE(session.HandleLine("TAKEBACK " + CellText(taken.x, taken.y)),
-                         std::vector<std::string>{"OK"});
-                model.Remove(taken.x, taken.y);
+                const auto answers = session.HandleLine("TAKEBACK " + CellText(taken.x, taken.y));
+                if (taken.owner == 3) {
+                    // A closed cell holds no stone to take back.
+                    QVERIFY(answers.size() == 1 && answers[0].starts_with("ERROR "));
+                } else {
+                    QCOMPARE(answers, std::vector<std::string>{"OK"});
+                    model.Remove(taken.x, taken.y);
+                }
             }
             opponentMove();
             if (QTest::currentTestFailed())

@@ -8,7 +8,9 @@
 
 namespace {
 
-const QString kAbout = QStringLiteral(R"(name="Quinarelle", version="1.0", author="Oakhollows")");
+const QString kAbout = QString::fromLatin1(
+    "name=\"Quinarelle\", version=\"1.0\", author=\"Oakhollows\", country=\"Unknown\", "
+    "www=\"https://oakhollows.example/quinarelle\", email=\"support@oakhollows.example\"");
 
 // An expected line: "*" is any one line, a trailing "*" a prefix, anything
 // else the exact text.
@@ -28,6 +30,19 @@ QByteArray FullFieldBlock(const QByteArray& skip = {}) {
             const QByteArray cell = QByteArray::number(x) + ',' + QByteArray::number(y);
             if (cell != skip)
                 block += cell + ',' + QByteArray::number(1 + (x + y) % 2) + '\n';
+        }
+    return block + "DONE\n";
+}
+
+// Every cell of an N x N board listed in a BOARD block: `skip` left out,
+// the cells of `closed` as field 3.
+QByteArray FullBoardBlock(int size, const QByteArray& skip, const QList<QByteArray>& closed) {
+    QByteArray block = "BOARD\n";
+    for (int x = 0; x < size; ++x)
+        for (int y = 0; y < size; ++y) {
+            const QByteArray cell = QByteArray::number(x) + ',' + QByteArray::number(y);
+            if (cell != skip)
+                block += cell + ',' + (closed.contains(cell) ? "3" : QByteArray::number(1 + (x + y) % 2)) + '\n';
         }
     return block + "DONE\n";
 }
@@ -67,9 +82,37 @@ void ProtocolProcessTest::sessions_data() {
 
     QTest::newRow("about and info before start")
         << QByteArray("ABOUT\nINFO timeout_turn 1000\nINFO\nSTART 20\n") << QStringList{kAbout, "OK"};
+    // The manager judges fives and fouls; the engine plays the same cells.
+    QTest::newRow("info rule is accepted")
+        << QByteArray("INFO rule 1\nINFO rule 4\nSTART 15\nINFO rule 8\nBEGIN\n")
+        << QStringList{"OK", "7,7"};
     QTest::newRow("start refusals keep the engine unstarted")
-        << QByteArray("START\nSTART 15\nSTART abc\nSTART 20 20\nSTART 99999999999999999999999\nBEGIN\n")
-        << QStringList{"ERROR *", "ERROR *", "ERROR *", "ERROR *", "ERROR *", "ERROR *"};
+        << QByteArray("START\nSTART 14\nSTART 21\nSTART abc\nSTART 20 20\nSTART 99999999999999999999999\nBEGIN\n")
+        << QStringList{"ERROR *", "ERROR *", "ERROR *", "ERROR *", "ERROR *", "ERROR *", "ERROR *"};
+
+    // Every size from 15 to 20: the opening rules around the board's centre
+    // (on 20 the game's field 1..19, on the others the whole board).
+    const QList<std::tuple<int, const char*, const char*>> sizes = {
+        {15, "7,7", "8,8"}, {16, "7,7", "8,8"}, {17, "8,8", "9,9"},
+        {18, "8,8", "9,9"}, {19, "9,9", "10,10"}, {20, "10,10", "11,11"}};
+    for (const auto& [size, opening, answer] : sizes) {
+        const QByteArray start = "START " + QByteArray::number(size) + "\n";
+        QTest::newRow(qPrintable(QStringLiteral("size %1: openings").arg(size)))
+            << QByteArray(start + "BEGIN\nRESTART\nTURN 0,0\n")
+            << QStringList{"OK", opening, "OK", answer};
+        const QByteArray last = QByteArray::number(size - 1);
+        const QByteArray beyond = QByteArray::number(size);
+        QTest::newRow(qPrintable(QStringLiteral("size %1: coordinates 0..%2").arg(size).arg(size - 1)))
+            << QByteArray(start + "TURN " + beyond + ",0\nTURN 0," + beyond + "\nBOARD\n" + beyond +
+                          ",1,1\nDONE\nTAKEBACK " + last + "," + last + "\nTURN " + last + "," + last + "\n")
+            << QStringList{"OK", "ERROR *", "ERROR *", "ERROR *", "ERROR *", "*"};
+    }
+    QTest::newRow("size 15: the engine's corner moves stay on the board")
+        << QByteArray("START 15\nBOARD\n14,14,1\n13,14,1\n12,14,1\n11,14,1\n0,0,2\nDONE\n")
+        << QStringList{"OK", "10,14"};
+    QTest::newRow("size 15: a four at the edge is not extended off the board")
+        << QByteArray("START 15\nBOARD\n14,0,1\n14,1,1\n14,2,1\n14,3,1\n14,4,2\n0,0,2\nDONE\n")
+        << QStringList{"OK", "*"};
     QTest::newRow("commands before start are refused and leave nothing behind")
         << QByteArray("BEGIN\nTURN 1,1\nTAKEBACK 1,1\nRESTART\nBOARD\n1,1,1\nDONE\nSTART 20\nTURN 11,11\n")
         << QStringList{"ERROR *", "ERROR *", "ERROR *", "ERROR *", "ERROR *", "OK", "10,11"};
@@ -81,6 +124,18 @@ void ProtocolProcessTest::sessions_data() {
     QTest::newRow("unknown commands")
         << QByteArray("HELLO world\n10,10,1\nSUGGEST\nDONE\n\x01\xff\x7f\n")
         << QStringList{"UNKNOWN HELLO", "UNKNOWN 10,10,1", "UNKNOWN SUGGEST", "ERROR *", "UNKNOWN ???"};
+    // A block the engine does not know is read to its DONE: one answer.
+    QTest::newRow("unknown block: one answer")
+        << QByteArray("START 20\nYXBOARD\n10,10,1\n11,11,2\n12,12,1\nDONE\nBEGIN\n")
+        << QStringList{"OK", "UNKNOWN YXBOARD", "10,10"};
+    QTest::newRow("unknown block: empty, lower case, before start, with arguments")
+        << QByteArray("yxBoard\nDONE\nRENJUBOARD 5\n1,1\nDONE\nSTART 20\nYXBOARD\nDONE\n")
+        << QStringList{"UNKNOWN yxBoard", "UNKNOWN RENJUBOARD", "OK", "UNKNOWN YXBOARD"};
+    QTest::newRow("unknown block: a command before DONE ends it")
+        << QByteArray("START 20\nYXBOARD\n10,10,1\nABOUT\n11,11,2\nBEGIN\n")
+        << QStringList{"OK", "UNKNOWN YXBOARD", kAbout, "UNKNOWN 11,11,2", "10,10"};
+    QTest::newRow("unknown block: END inside exits")
+        << QByteArray("START 20\nYXBOARD\n10,10,1\nEND\nABOUT\n") << QStringList{"OK"};
     QTest::newRow("lower case commands")
         << QByteArray("start 20\nBegin\nabout\n") << QStringList{"OK", "10,10", kAbout};
     QTest::newRow("arguments on commands that take none")
@@ -105,9 +160,26 @@ void ProtocolProcessTest::sessions_data() {
         << QByteArray("START 20\nBOARD\n10,10,1\n13,10,2\nDONE\n") << QStringList{"OK", "11,10"};
     QTest::newRow("board: empty block lets the engine open")
         << QByteArray("START 20\nBEGIN\nBOARD\nDONE\n") << QStringList{"OK", "10,10", "10,10"};
-    QTest::newRow("board: field 3 is ignored")
-        << QByteArray("START 20\nBOARD\n10,10,1\n5,5,3\n13,10,2\nDONE\nTAKEBACK 5,5\n")
-        << QStringList{"OK", "11,10", "ERROR *"};
+    // Field 3: occupied by nobody's stone, never played, never taken back.
+    QTest::newRow("board: field 3 is an occupied cell")
+        << QByteArray("START 20\nBOARD\n10,10,1\n5,5,3\n13,10,2\nDONE\nTAKEBACK 5,5\nTURN 5,5\n")
+        << QStringList{"OK", "11,10", "ERROR *", "ERROR *"};
+    QTest::newRow("board: field 3 on the opening cell")
+        << QByteArray("START 20\nBOARD\n10,10,3\nDONE\nBOARD\n11,11,2\n11,10,3\nDONE\n"
+                      "START 15\nBOARD\n7,7,3\n8,8,2\nDONE\n")
+        << QStringList{"OK", "1,1", "10,11", "OK", "7,8"};
+    // "o S S S E" cannot take the 3 cell; "E S S S o" counts it as nobody's.
+    QTest::newRow("board: field 3 at the end of a three")
+        << QByteArray("START 20\nBOARD\n5,5,2\n6,5,2\n7,5,2\n8,5,3\n12,12,1\nDONE\n"
+                      "BOARD\n5,5,2\n6,5,2\n7,5,2\n12,12,1\nDONE\n")
+        << QStringList{"OK", "4,5", "8,5"};
+    QTest::newRow("board: field 3 listed twice or with a stone")
+        << QByteArray("START 20\nBEGIN\nBOARD\n1,1,3\n1,1,2\nDONE\nTAKEBACK 10,10\n")
+        << QStringList{"OK", "10,10", "ERROR *", "OK"};
+    QTest::newRow("full board of 15 with field-3 cells: the last empty cell")
+        << QByteArray("START 15\n" + FullBoardBlock(15, "3,4", {"0,0", "7,7", "14,14"}) +
+                      FullBoardBlock(15, "", {"0,0"}))
+        << QStringList{"OK", "3,4", "ERROR *"};
     QTest::newRow("board: lower case, blanks and CR LF")
         << QByteArray("start 20\r\nboard\r\n 11 , 11 , 2 \r\n\r\n10,10,1\r\ndone\r\n")
         << QStringList{"OK", "10,11"};
@@ -128,6 +200,27 @@ void ProtocolProcessTest::sessions_data() {
         << QByteArray("START 20\nBOARD\n1,1,1\nEND\nABOUT\n") << QStringList{"OK"};
     QTest::newRow("board: input ends inside the block")
         << QByteArray("START 20\nBOARD\n1,1,1\n2,2,2\n") << QStringList{"OK"};
+
+    QTest::newRow("swap2: the engine places three")
+        << QByteArray("START 20\nSWAP2BOARD\nDONE\nSTART 15\nswap2board\nDONE\nTAKEBACK 8,7\n")
+        << QStringList{"OK", "10,10 11,11 11,10", "OK", "7,7 8,8 8,7", "OK"};
+    QTest::newRow("swap2: with three stones the engine plays the fourth")
+        << QByteArray("START 15\nSWAP2BOARD\n7,7\n8,8\n8,7\nDONE\nTURN 9,8\nTURN 7,7\nTURN 0,0\n")
+        << QStringList{"OK", "9,8", "ERROR *", "ERROR *", "*"};
+    QTest::newRow("swap2: five stones, black's three open: SWAP, then the game goes on")
+        << QByteArray("START 20\nSWAP2BOARD\n10,10\n11,11\n11,10\n3,3\n12,10\nDONE\nTURN 9,10\n")
+        << QStringList{"OK", "SWAP", "13,10"};
+    QTest::newRow("swap2: five stones, black's three closed: the sixth stone")
+        << QByteArray("START 15\nSWAP2BOARD\n7,7\n8,8\n8,7\n9,7\n6,7\nDONE\n")
+        << QStringList{"OK", "10,6"};
+    QTest::newRow("swap2: refused blocks keep the position")
+        << QByteArray("START 15\nBEGIN\nSWAP2BOARD\n1,1\nDONE\nSWAP2BOARD\n1,1\n1,1\n2,2\nDONE\n"
+                      "SWAP2BOARD\n1,1,1\nDONE\nSWAP2BOARD\n15,1\nDONE\nSWAP2BOARD 3\nDONE\n"
+                      "SWAP2BOARD\n1,1\n2,2\n3,3\n4,4\nDONE\nSWAP2BOARD\n1,1\nBEGIN\nTAKEBACK 7,7\n")
+        << QStringList{"OK", "7,7", "ERROR *", "ERROR *", "ERROR *", "ERROR *", "ERROR *", "ERROR *",
+                       "ERROR *", "*", "OK"};
+    QTest::newRow("swap2: before start")
+        << QByteArray("SWAP2BOARD\nDONE\nSTART 20\nBEGIN\n") << QStringList{"ERROR *", "OK", "10,10"};
 
     QTest::newRow("full field: no move, then the last empty cell")
         << QByteArray("START 20\n" + FullFieldBlock("1,1") + FullFieldBlock() +
