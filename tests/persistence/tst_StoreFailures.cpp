@@ -13,12 +13,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <chrono>
 #include <csignal>
@@ -27,6 +30,8 @@
 
 #ifndef Q_OS_WIN
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -174,6 +179,123 @@ private slots:
         QCOMPARE(Entries(folder), QStringList({"Quinarelle.conf"}));
 #endif
         QCOMPARE(errors_.size(), 3);
+    }
+
+    // Sequences of records, failed saves (the store blocked as above), High
+    // Scores opened (which sorts the table in memory, turning entries of
+    // equal moves), recoveries and lost games, made as the game makes them:
+    // after the last save worked, the stored table holds the entries the
+    // game shows, each once, and the counters the game counted; so does the
+    // next start. Steps: "R<name> <moves>" a won record, "H" High Scores
+    // opened, "L" a game lost, "O" the Options confirmed, "-" the store
+    // blocked, "+" unblocked.
+    void savesAfterFailuresStoreTheGameState_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("two records while blocked, then a lost game")
+            << QStringList{"ROne 7", "RTwo 7", "-", "H", "RThree 7", "RFour 7", "+", "L"};
+        QTest::newRow("three of equal moves, two more while blocked, then Options")
+            << QStringList{"RAnn 9", "RBob 9", "RCid 9", "-", "H", "RDan 9", "H", "REve 9", "+", "O"};
+        QTest::newRow("record, blocked record, sorts, lost game")
+            << QStringList{"ROne 7", "-", "RTwo 7", "H", "H", "RThree 8", "+", "L"};
+        QTest::newRow("blocked records, recovered by Options")
+            << QStringList{"-", "RAnn 50", "H", "RBob 40", "H", "RCid 50", "+", "O"};
+        QTest::newRow("blocked record, recovered by a record")
+            << QStringList{"-", "RAnn 7", "H", "RBob 7", "+", "H", "RCid 7"};
+        QTest::newRow("two cycles")
+            << QStringList{"RAnn 7", "-", "RBob 7", "+", "L", "-", "H", "RCid 7", "H", "RDan 6", "L", "+", "H", "L"};
+    }
+
+    void savesAfterFailuresStoreTheGameState() {
+        QFETCH(QStringList, steps);
+#ifdef Q_OS_WIN
+        ScratchStore scratch;
+        const QString path = scratch.Location() + "\\Quinarelle";
+        auto block = [&] { return scratch.BlockSubkeys(); };
+        auto unblock = [&] { return scratch.Unblock(); };
+#else
+        const QString folder = NewFolder();
+        const QString path = folder + "/Quinarelle.conf";
+        ActingUser user(folder);
+        if (!user.Ready())
+            QSKIP("cannot act as an unprivileged user, so a folder cannot be made read-only");
+        auto block = [&] { return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner); };
+        auto unblock = [&] {
+            return QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+#endif
+        SettingsStore store(path);
+        Watch(store);
+        GameSession session;
+        QVERIFY(store.Load(session));
+        quinarelle::SortHighScores(session.Scores);
+        auto& table = session.Scores;
+        bool blocked = false;
+        for (const QString& step : steps) {
+            if (step == "-") {
+                QVERIFY(block());
+                blocked = true;
+#ifdef Q_OS_WIN
+                QSettings probe(path, QSettings::NativeFormat);
+                probe.setValue("Probe", 1);
+                if (probe.status() == QSettings::NoError)
+                    QSKIP("this registry creates lasting keys below volatile ones, so a save cannot be made to fail");
+#endif
+            } else if (step == "+") {
+                QVERIFY(unblock());
+                blocked = false;
+            } else if (step == "H") {
+                quinarelle::SortHighScores(table);
+            } else if (step == "L") {
+                ++session.GameAll;
+                QCOMPARE(store.Write(Counters(session.GameAll, session.GameWin)), !blocked);
+            } else if (step == "O") {
+                session.NField = 2;
+                QCOMPARE(store.Write({SettingsStore::Integer("NField", 2), SettingsStore::Integer("NPair", 1),
+                                      SettingsStore::Bool("HumanFirst", true)}),
+                         !blocked);
+            } else {
+                const QStringList record = step.mid(1).split(' ');
+                const auto moves = std::uint16_t(record[1].toInt());
+                ++session.GameAll;
+                ++session.GameWin;
+                // The win's check for a record sorts, and so does the High
+                // Scores dialog that then opens to take the name.
+                quinarelle::SortHighScores(table);
+                quinarelle::SortHighScores(table);
+                const int rank = quinarelle::FindRecordRank(table, moves);
+                QVERIFY2(rank > 0, qPrintable(step));
+                table.Player[rank] = record[0].toStdString();
+                table.Score[rank] = moves;
+                QCOMPARE(store.WriteHighScore(table, rank), !blocked);
+                QCOMPARE(store.Write(Counters(session.GameAll, session.GameWin)), !blocked);
+            }
+        }
+        // The entries as the game shows them: ordered by moves, equal moves
+        // in any order (each sort turns them).
+        auto entries = [](const quinarelle::HighScoreTable& held) {
+            QStringList list;
+            for (int r = 1; r <= quinarelle::HighScoreTable::Ranks; ++r)
+                list << QStringLiteral("%1 %2").arg(held.Score[r], 3).arg(QString::fromStdString(held.Player[r]));
+            list.sort();
+            return list;
+        };
+        const SettingsFile::Contents stored = Read(path);
+        quinarelle::HighScoreTable fromStore;
+        for (int r = 1; r <= quinarelle::HighScoreTable::Ranks; ++r) {
+            fromStore.Player[r] = stored.values.value(QStringLiteral("Player%1").arg(r)).toString().toStdString();
+            fromStore.Score[r] = stored.values.value(QStringLiteral("Score%1").arg(r)).toInt();
+        }
+        QCOMPARE(entries(fromStore), entries(table));
+        QCOMPARE(Stored(path, "GameAll"), session.GameAll);
+        QCOMPARE(Stored(path, "GameWin"), session.GameWin);
+        if (steps.contains("O")) // a blocked registry key comes back with what was saved after
+            QCOMPARE(Stored(path, "NField"), session.NField);
+
+        GameSession next;
+        SettingsStore later(path);
+        Watch(later);
+        QVERIFY(later.Load(next));
+        QCOMPARE(entries(next.Scores), entries(table));
     }
 
     // A hand edit during play that the store refuses: the saves that meet
@@ -335,6 +457,109 @@ private slots:
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
         QCOMPARE(Entries(folder).size(), 2);
+#endif
+    }
+
+    // Whatever lies at the organization-wide settings files (the user's
+    // <config>/Oakhollows.conf and the system's, /etc/xdg/Oakhollows.conf)
+    // is never opened: a pipe would block the start for good, a huge file
+    // would be read whole. A copy of the store starts and saves in a child
+    // process, on a private config folder and, for the system's file, a
+    // private folder mounted over the system's settings folder in a mount
+    // namespace of its own; it must finish at once, without growing, without
+    // an open of the file seen by inotify and with the obstacle unchanged.
+    void organizationFilesAreNotOpened_data() {
+        QTest::addColumn<bool>("system");
+        QTest::addColumn<QString>("kind");
+        for (const bool system : {false, true}) {
+            const char* where = system ? "system" : "user";
+            for (const char* kind : {"pipe", "folder", "1 GB file", "dangling link"})
+                QTest::addRow("%s %s", where, kind) << system << QString(kind);
+        }
+    }
+
+    void organizationFilesAreNotOpened() {
+        SKIP_WITHOUT_FILE("the organization-wide files are INI files beside the game's");
+#ifndef Q_OS_WIN
+        QFETCH(bool, system);
+        QFETCH(QString, kind);
+        const QString config = NewFolder();
+        const QString systemFolder = NewFolder();
+        const QString settingsPath = QLibraryInfo::path(QLibraryInfo::SettingsPath);
+        if (system && !QFileInfo(settingsPath).isDir())
+            QSKIP("this Qt has no system settings folder");
+        const QString folder = system ? systemFolder : config;
+        const QString obstacle = folder + "/Oakhollows.conf";
+        const QByteArray native = QFile::encodeName(obstacle);
+        if (kind == "pipe") {
+            QCOMPARE(::mkfifo(native.constData(), 0644), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(obstacle));
+        } else if (kind == "1 GB file") {
+            QFile huge(obstacle);
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(qint64(1) << 30)); // sparse: no disk taken
+        } else {
+            QVERIFY(QFile::link(folder + "/nowhere.conf", obstacle));
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(native.constData(), &before), 0);
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS) >= 0);
+
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            if (system && (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                           ::mount(QFile::encodeName(systemFolder).constData(),
+                                   QFile::encodeName(settingsPath).constData(), nullptr, MS_BIND, nullptr) != 0))
+                ::_exit(77);
+            QStandardPaths::setTestModeEnabled(false);
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+            SettingsStore store;
+            store.SetErrorReporter([](const QString&) { ::_exit(3); });
+            GameSession session;
+            const bool ok = store.Location() == config + "/Oakhollows/Quinarelle.conf" && store.Load(session) &&
+                            store.Write(Counters(4, 1));
+            ::_exit(ok ? 0 : 1);
+        }
+        int status = 0;
+        rusage usage {};
+        QDeadlineTimer deadline(20000);
+        pid_t ended = 0;
+        while ((ended = ::wait4(child, &status, WNOHANG, &usage)) == 0 && !deadline.hasExpired())
+            QThread::msleep(10);
+        if (ended == 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            QFAIL("the store's start did not finish within 20 s");
+        }
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+            QSKIP("no private mount namespace here (needs root) to put a file at the system's settings path");
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+                 qPrintable(QStringLiteral("the store's start failed: status %1").arg(status)));
+        QVERIFY2(usage.ru_maxrss < 200 * 1024, qPrintable(QStringLiteral("%1 KiB used").arg(usage.ru_maxrss)));
+
+        QStringList opened;
+        alignas(inotify_event) char events[8192];
+        for (ssize_t count; (count = ::read(watch, events, sizeof events)) > 0;) {
+            for (char* at = events; at < events + count;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && QByteArray(event->name) == "Oakhollows.conf")
+                    opened << QString::number(event->mask, 16);
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        QVERIFY2(opened.isEmpty(), qPrintable("opened or read: " + opened.join(' ')));
+        struct stat after {};
+        QCOMPARE(::lstat(native.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_size, before.st_size);
+        QVERIFY(!QFileInfo::exists(folder + "/nowhere.conf"));
+        QCOMPARE(Stored(config + "/Oakhollows/Quinarelle.conf", "GameAll"), 4);
 #endif
     }
 
