@@ -24,6 +24,7 @@
 #include <QThread>
 
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <functional>
 #include <thread>
@@ -605,6 +606,189 @@ private slots:
         QCOMPARE(errors_.size(), 2);
         QVERIFY2(errors_[1].contains(reason) && errors_[1].contains("left as it is"), qPrintable(errors_[1]));
         QCOMPARE(Contents(path), text);
+    }
+
+    // A save never makes a file that the next start refuses: one that
+    // would pass the line or the size cap is not written, is reported once
+    // (a record of the same game says nothing more) and the file stays as
+    // it was; the start-up's completion keeps the same caps. Whatever is
+    // left in the file, the next start reads it.
+    void savesKeepTheReadCaps_data() {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<bool>("complete"); // the file holds all 18 values
+        QTest::addColumn<bool>("fits");     // the counted game's save fits
+        QTest::newRow("256 lines with every value") << "lines" << true << true;
+        QTest::newRow("256 lines, values missing") << "lines" << false << false;
+        QTest::newRow("at the size cap, 9 games become 10") << "size" << true << false;
+        QTest::newRow("two bytes under the size cap, 9 games become 10") << "under size" << true << true;
+    }
+
+    void savesKeepTheReadCaps() {
+        SKIP_WITHOUT_FILE("the caps are the settings file's");
+        QFETCH(QString, shape);
+        QFETCH(bool, complete);
+        QFETCH(bool, fits);
+        const QString path = NewFolder() + "/Quinarelle.conf";
+        QMap<QString, QByteArray> texts;
+        {
+            SettingsStore first(path);
+            GameSession session;
+            QVERIFY(first.Load(session));
+            QVERIFY(first.Write(Counters(9, 9)));
+            texts = Read(path).texts;
+        }
+        if (!complete)
+            for (const char* name : {"GameAll", "GameWin", "Player5", "Score5"})
+                texts.remove(name);
+        if (shape == "lines") {
+            for (int i = 0; SettingsFile::LineCount(SettingsFile::Compose(texts)) < SettingsFile::kMaxLines; ++i)
+                texts.insert(QStringLiteral("Extra%1").arg(i, 3, 10, QLatin1Char('0')), "x");
+        } else {
+            const qint64 size = SettingsFile::kMaxFileSize - (shape == "size" ? 0 : 2);
+            texts.insert("Extra", "");
+            texts["Extra"] = QByteArray(size - SettingsFile::Compose(texts).size(), 'x');
+        }
+        const QByteArray file = SettingsFile::Compose(texts);
+        QVERIFY(WriteContents(path, file));
+        QVERIFY(!SettingsFile::ReadIni(path).fault);
+
+        SettingsStore store(path);
+        Watch(store);
+        GameSession session;
+        QCOMPARE(store.Load(session), complete);
+        if (!complete) {
+            QCOMPARE(errors_.size(), 1);
+            QVERIFY2(errors_[0].contains("cannot be completed") && errors_[0].contains("256 lines") &&
+                         errors_[0].contains("corrected or removed"),
+                     qPrintable(errors_[0]));
+        } else {
+            QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+            // A byte shorter than the entry it replaces (NoName 60): with
+            // counters that did not fit, it does not either.
+            session.Scores.Player[1] = "Quicky";
+            session.Scores.Score[1] = 5;
+            QCOMPARE(store.Write(Counters(10, 10)), fits);
+            QCOMPARE(store.WriteHighScore(session.Scores, 1), fits);
+            QCOMPARE(errors_.size(), fits ? 0 : 1);
+            if (!fits)
+                QVERIFY2(errors_[0].contains("larger than the") && errors_[0].contains("left as it is"),
+                         qPrintable(errors_[0]));
+        }
+        if (!fits)
+            QCOMPARE(Contents(path), file);
+        else if (complete)
+            QCOMPARE(Stored(path, "GameAll"), 10);
+
+        const SettingsFile::Read next = SettingsFile::ReadIni(path);
+        QVERIFY2(!next.fault, qPrintable(next.fault ? next.fault->reason : QString()));
+    }
+
+    // Temporary files that a save of an earlier run left (killed between
+    // creating and renaming one) go at the next save: those of this user,
+    // named <file>.XXXXXX, older than the store's start. Anything else by
+    // a similar name stays, and so does a newer one, which may be another
+    // copy's save under way.
+    void leftoverTemporariesAreRemoved() {
+        SKIP_WITHOUT_FILE("temporary files are the settings file's");
+#ifndef Q_OS_WIN
+        const QString folder = NewFolder();
+        const QString path = folder + "/Quinarelle.conf";
+        const QDateTime earlier = QDateTime::currentDateTime().addSecs(-3600);
+        auto leave = [&](const QString& name, const QDateTime& when) {
+            QFile file(folder + "/" + name);
+            return file.open(QIODevice::WriteOnly) && file.write("[General]\nGameAll=1\n") > 0 && file.flush() &&
+                   file.setFileTime(when, QFileDevice::FileModificationTime);
+        };
+        const QStringList kept = {"Quinarelle.conf.Ab3xY", "Quinarelle.conf.Ab3xY9z", "Quinarelle.conf.Ab_xY9",
+                                  "Other.conf.Ab3xY9", "Quinarelle.conf.Fresh1"};
+        QVERIFY(leave("Quinarelle.conf.Ab3xY9", earlier));
+        QVERIFY(leave("Quinarelle.conf.q8ZZ01", earlier));
+        for (const QString& name : kept.mid(0, 4))
+            QVERIFY(leave(name, earlier));
+        QVERIFY(QDir().mkpath(folder + "/Quinarelle.conf.Dir001"));
+        QVERIFY(QFile::link(folder + "/Other.conf.Ab3xY9", folder + "/Quinarelle.conf.Link01"));
+        const bool root = ::geteuid() == 0;
+        if (root) {
+            QVERIFY(leave("Quinarelle.conf.Other1", earlier));
+            QCOMPARE(::chown(QFile::encodeName(folder + "/Quinarelle.conf.Other1").constData(), 65534, 65534), 0);
+        }
+
+        SettingsStore store(path);
+        Watch(store);
+        QVERIFY(leave("Quinarelle.conf.Fresh1", QDateTime::currentDateTime().addSecs(60)));
+        GameSession session;
+        QVERIFY(store.Load(session));
+        QVERIFY(store.Write(Counters(2, 1)));
+        QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+
+        QStringList expected = kept + QStringList{"Quinarelle.conf", "Quinarelle.conf.Dir001", "Quinarelle.conf.Link01"};
+        if (root)
+            expected << "Quinarelle.conf.Other1";
+        expected.sort();
+        QCOMPARE(Entries(folder), expected);
+#endif
+    }
+
+    // The box says what failed: a read-only file is the file, not its
+    // folder; and what came from the file is shown with its control
+    // characters (a NUL) as escapes, never as raw characters.
+    void boxesNameWhatFailed_data() {
+        QTest::addColumn<QByteArray>("contents"); // empty: a read-only file
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("read-only file") << QByteArray() << "the file is read-only";
+        QTest::newRow("NUL in a line") << QByteArray("[General]\nPlayer1=Ann\0Bo\n", 24) << "\"Ann\\0Bo\"";
+        QTest::newRow("NUL in a number") << QByteArray("[General]\nNField=@String(1\\0x)\n") << "\"1\\0x\"";
+        QTest::newRow("tab in a line") << QByteArray("[General]\nPlayer1=Ann\tBo\n") << "\"Ann\\x09Bo\"";
+    }
+
+    void boxesNameWhatFailed() {
+        SKIP_WITHOUT_FILE("a file's permissions and bytes");
+#ifndef Q_OS_WIN
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, shown);
+        const QString folder = NewFolder();
+        const QString path = folder + "/Quinarelle.conf";
+        auto acceptable = [&](const QStringList& errors) {
+            return errors.size() == 1 && errors[0].contains(shown) && !errors[0].contains("folder") &&
+                   !errors[0].contains(QChar(0)) && !errors[0].contains(QChar(9));
+        };
+        if (contents.isEmpty()) {
+            // Permissions do not hold for root, and the file checks ask for
+            // the real user, so the store runs in a child that is nobody
+            // for good.
+            const bool root = ::geteuid() == 0;
+            if (root && ::chown(QFile::encodeName(folder).constData(), 65534, 65534) != 0)
+                QSKIP("cannot hand a folder to an unprivileged user");
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                    ::_exit(77);
+                SettingsStore store(path);
+                QStringList errors;
+                store.SetErrorReporter([&](const QString& message) { errors << message; });
+                GameSession session;
+                if (!store.Load(session) || !QFile::setPermissions(path, QFile::ReadOwner) ||
+                    store.Write(Counters(1, 1)))
+                    ::_exit(2);
+                std::fprintf(stderr, "%s\n", qPrintable(errors.join('\n')));
+                ::_exit(acceptable(errors) ? 0 : 1);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+                QSKIP("cannot become an unprivileged user");
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0,
+                     qPrintable(QStringLiteral("the child reported status %1 (its message above)").arg(status)));
+            return;
+        }
+        QVERIFY(WriteContents(path, contents));
+        SettingsStore store(path);
+        Watch(store);
+        GameSession session;
+        QVERIFY(!store.Load(session));
+        QVERIFY2(acceptable(errors_), qPrintable(errors_.join('\n')));
+#endif
     }
 
     // Killed at any moment of a save, the file holds the state before or
