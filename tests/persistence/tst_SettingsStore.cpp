@@ -183,8 +183,8 @@ private slots:
         SettingsStore native;
         QCOMPARE(native.Location(), config.FilePath(QStringLiteral("Oakhollows/Quinarelle.conf")));
         // The file QSettings itself names for the game's settings.
-        const QSettings named(QSettings::NativeFormat, QSettings::UserScope, "Oakhollows", "Quinarelle");
-        QCOMPARE(native.Location(), named.fileName());
+        const QSettings qtNamed(QSettings::NativeFormat, QSettings::UserScope, "Oakhollows", "Quinarelle");
+        QCOMPARE(native.Location(), qtNamed.fileName());
     }
 
     // A first start creates the 18 values in their order, saved together;
