@@ -64,6 +64,40 @@ std::vector<SettingsStore::Value> Counters(int all, int win) {
     return {SettingsStore::Integer("GameAll", all), SettingsStore::Integer("GameWin", win)};
 }
 
+// A store that a test can keep from saving and let save again: a file in
+// a folder made read-only (the test acting as an unprivileged user, for
+// whom permissions hold), or a registry key below a key made volatile.
+struct Blockable {
+#ifdef Q_OS_WIN
+    explicit Blockable(const QString&) {}
+    bool Ready() const { return true; }
+    bool Block() const { return scratch.BlockSubkeys(); }
+    bool Unblock() const { return scratch.Unblock(); }
+    // Whether a blocked key really takes no value (some registries create
+    // lasting keys below volatile ones).
+    bool Holds() const {
+        QSettings probe(path, QSettings::NativeFormat);
+        probe.setValue("Probe", 1);
+        return probe.status() != QSettings::NoError;
+    }
+    ScratchStore scratch;
+    const QString path = scratch.Location() + "\\Quinarelle";
+    const QString cause = "the registry key cannot be created or written";
+#else
+    explicit Blockable(const QString& in) : folder(in), user(in) {}
+    bool Ready() const { return user.Ready(); }
+    bool Block() const { return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner); }
+    bool Unblock() const {
+        return QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool Holds() const { return true; }
+    const QString folder;
+    const QString path = folder + "/Quinarelle.conf";
+    const QString cause = "the folder " + folder + " cannot be written";
+    ActingUser user;
+#endif
+};
+
 } // namespace
 
 class StoreFailuresTest : public QObject {
@@ -116,23 +150,13 @@ private slots:
     // key can be created (it is emptied on the way, so only the values
     // saved after it come back).
     void failedWritesThenRecovery() {
-#ifdef Q_OS_WIN
-        ScratchStore scratch;
-        const QString path = scratch.Location() + "\\Quinarelle";
-        const QString cause = "the registry key cannot be created or written";
-        auto block = [&] { return scratch.BlockSubkeys(); };
-        auto unblock = [&] { return scratch.Unblock(); };
-#else
-        const QString folder = NewFolder();
-        const QString path = folder + "/Quinarelle.conf";
-        ActingUser user(folder);
-        if (!user.Ready())
+        Blockable blockable(NewFolder());
+        if (!blockable.Ready())
             QSKIP("cannot act as an unprivileged user, so a folder cannot be made read-only");
-        const QString cause = "the folder " + folder + " cannot be written";
-        auto block = [&] { return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner); };
-        auto unblock = [&] {
-            return QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        };
+        const QString& path = blockable.path;
+        const QString& cause = blockable.cause;
+#ifndef Q_OS_WIN
+        const QString& folder = blockable.folder;
 #endif
         SettingsStore store(path);
         Watch(store);
@@ -142,15 +166,9 @@ private slots:
         const QByteArray first = Contents(path);
 #endif
 
-        QVERIFY(block());
-#ifdef Q_OS_WIN
-        {
-            QSettings probe(path, QSettings::NativeFormat);
-            probe.setValue("Probe", 1);
-            if (probe.status() == QSettings::NoError)
-                QSKIP("this registry creates lasting keys below volatile ones, so a save cannot be made to fail");
-        }
-#endif
+        QVERIFY(blockable.Block());
+        if (!blockable.Holds())
+            QSKIP("this registry creates lasting keys below volatile ones, so a save cannot be made to fail");
         QVERIFY(!store.Write(Counters(1, 1)));
         session.Scores.Player[1] = "Ann";
         session.Scores.Score[1] = 9;
@@ -164,13 +182,13 @@ private slots:
                      qPrintable(error));
         }
 #ifdef Q_OS_WIN
-        QVERIFY(ScratchStore::KeyContents(scratch.Location()).isEmpty());
+        QVERIFY(ScratchStore::KeyContents(blockable.scratch.Location()).isEmpty());
 #else
         QCOMPARE(Contents(path), first);
         QCOMPARE(Entries(folder), QStringList({"Quinarelle.conf"}));
 #endif
 
-        QVERIFY(unblock());
+        QVERIFY(blockable.Unblock());
         QVERIFY(store.Write(Counters(5, 4)));
         QCOMPARE(Stored(path, "GameAll"), 5);
         QCOMPARE(Stored(path, "GameWin"), 4);
@@ -208,22 +226,10 @@ private slots:
 
     void savesAfterFailuresStoreTheGameState() {
         QFETCH(QStringList, steps);
-#ifdef Q_OS_WIN
-        ScratchStore scratch;
-        const QString path = scratch.Location() + "\\Quinarelle";
-        auto block = [&] { return scratch.BlockSubkeys(); };
-        auto unblock = [&] { return scratch.Unblock(); };
-#else
-        const QString folder = NewFolder();
-        const QString path = folder + "/Quinarelle.conf";
-        ActingUser user(folder);
-        if (!user.Ready())
+        Blockable blockable(NewFolder());
+        if (!blockable.Ready())
             QSKIP("cannot act as an unprivileged user, so a folder cannot be made read-only");
-        auto block = [&] { return QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner); };
-        auto unblock = [&] {
-            return QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        };
-#endif
+        const QString& path = blockable.path;
         SettingsStore store(path);
         Watch(store);
         GameSession session;
@@ -233,16 +239,12 @@ private slots:
         bool blocked = false;
         for (const QString& step : steps) {
             if (step == "-") {
-                QVERIFY(block());
+                QVERIFY(blockable.Block());
                 blocked = true;
-#ifdef Q_OS_WIN
-                QSettings probe(path, QSettings::NativeFormat);
-                probe.setValue("Probe", 1);
-                if (probe.status() == QSettings::NoError)
+                if (!blockable.Holds())
                     QSKIP("this registry creates lasting keys below volatile ones, so a save cannot be made to fail");
-#endif
             } else if (step == "+") {
-                QVERIFY(unblock());
+                QVERIFY(blockable.Unblock());
                 blocked = false;
             } else if (step == "H") {
                 quinarelle::SortHighScores(table);
