@@ -1,3 +1,4 @@
+#include "FailureBoxes.h"
 #include "QuinarelleApp.h"
 #include "WaylandClient.h"
 #include "mainwindow/TForm1.h"
@@ -6,6 +7,8 @@
 #include "persistence/SettingsStore.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QtDebug>
 
 int main(int argc, char* argv[]) {
     PrepareWaylandClient();
@@ -22,8 +25,16 @@ int main(int argc, char* argv[]) {
 
     QApplication::setWindowIcon(WindowIcon());
 
-    QuinarelleApp game(std::make_unique<SettingsStore>());
+    auto store = std::make_unique<SettingsStore>();
+    store->SetErrorReporter(ShowStoreFailure);
+    QuinarelleApp game(std::move(store));
     instance.SetWindow(game.Form1());
     game.Form1()->show();
+    if (const QString problem = instance.Problem(); !problem.isEmpty()) {
+        // Also in the log, where whoever started the game from a terminal
+        // (or a test) reads it; the box comes over the first frame.
+        qWarning().noquote() << problem;
+        QTimer::singleShot(0, game.Form1(), [&game, problem] { ShowGuardProblem(game.Form1(), problem); });
+    }
     return app.exec();
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -44,6 +45,29 @@ bool IsPrivateFolder(const QString& folder) {
     return ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
            info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
+
+// Makes `own` a private folder of this user. A folder of ours that nobody
+// else could write in is closed to the others; anything else there (a file,
+// a link, a pipe, another user's folder, or one that others could have put
+// things in) is not used: it is put aside under a name of its own, kept for
+// whoever wants to look at it, and a new folder is made in its place.
+bool MakePrivateFolder(const QString& own) {
+    const QByteArray path = QFile::encodeName(own);
+    ::mkdir(path.constData(), 0700);
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0)
+        return false;
+    if (S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 022) == 0) {
+        if ((info.st_mode & 077) != 0 && ::chmod(path.constData(), 0700) != 0)
+            return false;
+        return IsPrivateFolder(own);
+    }
+    const QByteArray aside = path + ".untrusted-" + QByteArray::number(QCoreApplication::applicationPid()) + '-' +
+                             QByteArray::number(QDateTime::currentMSecsSinceEpoch());
+    if (::rename(path.constData(), aside.constData()) != 0)
+        return false;
+    return ::mkdir(path.constData(), 0700) == 0 && IsPrivateFolder(own);
+}
 #endif
 
 // Where the lock and the socket live: the user's runtime folder, which is
@@ -63,9 +87,31 @@ QString RuntimeFolder(const QString& canonicalSettingsFolder) {
             return canonical;
     }
     const QString own = canonicalSettingsFolder + QStringLiteral("/.runtime");
-    ::mkdir(QFile::encodeName(own).constData(), 0700);
-    return IsPrivateFolder(own) ? own : QString();
+    return MakePrivateFolder(own) ? own : QString();
 #endif
+}
+
+// Why whatever is at the lock's path is no lock file, found without opening
+// it (opening a pipe would wait for a writer for good); empty when it is
+// one or nothing is there yet.
+QString NotALockFile(const QString& path) {
+    const QFileInfo info(path);
+    const QString shown = QDir::toNativeSeparators(path);
+    if (info.isSymLink())
+        return QStringLiteral("%1 is a link, not a lock file").arg(shown);
+    if (!info.exists())
+        return {};
+    if (info.isDir())
+        return QStringLiteral("%1 is a folder, not a lock file").arg(shown);
+    if (!info.isFile())
+        return QStringLiteral("%1 is a pipe, a device or a socket, not a lock file").arg(shown);
+    return {};
+}
+
+QString Unguarded(const QString& cause) {
+    return QStringLiteral("Quinarelle cannot make sure that only one copy of it runs: %1. It runs without that "
+                          "check, so a copy started while this one runs would run as well, on the same settings.")
+        .arg(cause);
 }
 
 } // namespace
@@ -74,6 +120,10 @@ SingleInstance::SingleInstance() : SingleInstance(UserSettingsFolder()) {}
 
 SingleInstance::SingleInstance(const QString& settingsFolder)
     : serverName_(ServerName(settingsFolder)), lock_(LockPath(settingsFolder)) {
+    if (lock_.fileName().isEmpty())
+        problem_ = Unguarded(QStringLiteral("no private folder can be had for its lock (%1 cannot be made one)")
+                                 .arg(QDir::toNativeSeparators(CanonicalFolder(settingsFolder) +
+                                                               QStringLiteral("/.runtime"))));
     // The game holds the lock for its whole run: only a lock whose process
     // is gone counts as stale, never one that is merely old.
     lock_.setStaleLockTime(0);
@@ -104,17 +154,27 @@ QString SingleInstance::ServerName(const QString& settingsFolder) {
 }
 
 bool SingleInstance::Acquire() {
-    // No private folder for a lock: the game runs unguarded rather than not
-    // at all.
+    // Whatever cannot be trusted, the game runs unguarded rather than not
+    // at all, and says so.
     if (lock_.fileName().isEmpty())
         return true;
     QDir().mkpath(QFileInfo(lock_.fileName()).absolutePath());
+    if (const QString odd = NotALockFile(lock_.fileName()); !odd.isEmpty()) {
+        problem_ = Unguarded(odd);
+        return true;
+    }
     if (lock_.tryLock(0)) {
         Listen();
         return true;
     }
-    if (lock_.error() != QLockFile::LockFailedError)
+    if (lock_.error() != QLockFile::LockFailedError) {
+        problem_ = Unguarded(QStringLiteral("its lock file %1 cannot be created (%2)")
+                                 .arg(QDir::toNativeSeparators(lock_.fileName()),
+                                      lock_.error() == QLockFile::PermissionError
+                                          ? QStringLiteral("permission denied")
+                                          : QStringLiteral("an error the system did not name")));
         return true;
+    }
     if (!AskToShow(serverName_, 3000).isEmpty())
         return false;
     // Locked, yet nobody answers: no copy runs behind the lock (its process

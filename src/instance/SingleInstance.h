@@ -21,7 +21,14 @@ class LocalRequestServer;
 // is one. They live in the user's runtime folder, which is private, local
 // to the machine like the socket, and in memory: taking the lock costs no
 // wait for the disk. Without a runtime folder fit for them, they live in a
-// private folder beside the settings.
+// private folder beside the settings, <settings>/.runtime: one that is not
+// private is made so (ours, and nobody else could write in it) or put aside
+// under another name and made anew, never used as it is.
+//
+// What it cannot trust (no private folder, something other than a lock
+// file at the lock's path, a lock it may not create) it does not touch:
+// the game then runs without the guard, and Problem() says why, for the
+// windows to show.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -32,10 +39,15 @@ public:
     ~SingleInstance() override;
 
     // True when this process may run: it holds the lock and listens. Also
-    // true when no lock can be made at all (a read-only config folder):
-    // the game then runs unguarded rather than not at all. False when
-    // another copy runs; it has then been asked to show its window.
+    // true when no lock can be used at all (see Problem()): the game then
+    // runs unguarded rather than not at all. False when another copy runs;
+    // it has then been asked to show its window. Never waits on anything
+    // but the running copy's answer.
     bool Acquire();
+
+    // Why Acquire() let the game run without the guard, as a message for
+    // the player; empty when the guard holds (or another copy runs).
+    QString Problem() const { return problem_; }
 
     // The window to bring to the front when another start asks.
     void SetWindow(QWidget* window) { window_ = window; }
@@ -53,6 +65,7 @@ private:
     QByteArray Show();
 
     QString serverName_;
+    QString problem_;
     QLockFile lock_;
     std::unique_ptr<LocalRequestServer> server_;
     QPointer<QWidget> window_;

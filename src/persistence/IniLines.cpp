@@ -120,10 +120,24 @@ Parsed Split(const QByteArray& bytes) {
 
 QString Excerpt(const QByteArray& text) {
     constexpr qsizetype kMaxShown = 40;
-    QString shown = QString::fromUtf8(text.left(kMaxShown));
+    QString shown = Visible(QString::fromUtf8(text.left(kMaxShown)));
     if (text.size() > kMaxShown)
         shown += QStringLiteral("...");
     return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+QString Visible(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QChar(u'\0'))
+            shown += QStringLiteral("\\0");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 } // namespace IniLines

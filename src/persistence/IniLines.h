@@ -36,4 +36,9 @@ Parsed Split(const QByteArray& bytes);
 // The start of a line or value, quoted, for messages.
 QString Excerpt(const QByteArray& text);
 
+// Text from a file or the registry as a message may show it: control
+// characters (a NUL, a tab, ...) written as escapes such as \0 and \x1f,
+// which a message box would otherwise draw as empty boxes or not at all.
+QString Visible(const QString& text);
+
 } // namespace IniLines

@@ -7,9 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
+#include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace SettingsFile {
 
@@ -56,7 +61,7 @@ Read ReadIni(const QString& path) {
     if (bytes.size() > kMaxFileSize)
         return Refused(QStringLiteral("it is too large (more than %1 bytes) to be a settings file of this game")
                            .arg(kMaxFileSize));
-    if (const qsizetype lines = bytes.count('\n') + (bytes.endsWith('\n') ? 0 : 1); lines > kMaxLines)
+    if (const qsizetype lines = LineCount(bytes); lines > kMaxLines)
         return Refused(QStringLiteral("it has %1 lines, more than the %2 a settings file of this game may have")
                            .arg(lines)
                            .arg(kMaxLines));
@@ -86,6 +91,20 @@ QByteArray Compose(const QMap<QString, QByteArray>& texts) {
     return bytes;
 }
 
+qsizetype LineCount(const QByteArray& bytes) {
+    return bytes.count('\n') + (bytes.isEmpty() || bytes.endsWith('\n') ? 0 : 1);
+}
+
+std::optional<QString> OverCaps(const QByteArray& bytes) {
+    if (bytes.size() > kMaxFileSize)
+        return QStringLiteral("saving would make the file larger than the %1 bytes that the game reads back")
+            .arg(kMaxFileSize);
+    if (LineCount(bytes) > kMaxLines)
+        return QStringLiteral("saving would give the file more than the %1 lines that the game reads back")
+            .arg(kMaxLines);
+    return std::nullopt;
+}
+
 std::optional<QString> WriteIni(const QString& path, const QByteArray& bytes) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
@@ -109,17 +128,38 @@ std::optional<QString> WriteIni(const QString& path, const QByteArray& bytes) {
     return std::nullopt;
 }
 
+void RemoveLeftoverTemporaries(const QString& path, const QDateTime& before) {
+    const QFileInfo file(path);
+    const QDir folder = file.absoluteDir();
+    const QString prefix = file.fileName() + QLatin1Char('.');
+    const QFileInfoList found = folder.entryInfoList({prefix + QStringLiteral("??????")},
+                                                     QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& leftover : found) {
+        const QString suffix = leftover.fileName().mid(prefix.size());
+        const bool named = std::all_of(suffix.cbegin(), suffix.cend(), [](QChar c) {
+            return c.unicode() < 128 && c.isLetterOrNumber();
+        });
+        if (!named || leftover.isSymLink() || !leftover.isFile() || leftover.lastModified() >= before)
+            continue;
+#ifndef Q_OS_WIN
+        if (leftover.ownerId() != ::geteuid())
+            continue;
+#endif
+        QFile::remove(leftover.absoluteFilePath());
+    }
+}
+
 QString NativeIniPath(const QString& organization, const QString& application) {
 #if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
     Q_UNUSED(organization)
     Q_UNUSED(application)
     return {};
 #else
-    // Without an application name QSettings names the organization's own
-    // file, <folder>/Oakhollows.conf; the application's file is
-    // <folder>/Oakhollows/Quinarelle.conf. This honours QSettings::setPath.
-    const QSettings organizationWide(QSettings::NativeFormat, QSettings::UserScope, organization, QString());
-    const QString folder = QFileInfo(organizationWide.fileName()).absolutePath();
+    // The folder QSettings uses for the user's scope, without a QSettings:
+    // constructing one reads the organization-wide files
+    // <folder>/Oakhollows.conf and /etc/xdg/Oakhollows.conf at once, whatever
+    // they are (a pipe there would block the start for good).
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return folder + QLatin1Char('/') + organization + QLatin1Char('/') + application + QStringLiteral(".conf");
 #endif
 }

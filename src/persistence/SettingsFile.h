@@ -3,6 +3,7 @@
 #include "IniLines.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -58,14 +59,31 @@ Read ReadIni(const QString& path);
 // name=text line each, ordered by name.
 QByteArray Compose(const QMap<QString, QByteArray>& texts);
 
+// The lines of a file as ReadIni counts them: a last line without its end
+// counts too.
+qsizetype LineCount(const QByteArray& bytes);
+
+// Why ReadIni would refuse a file of these bytes for its size or its lines,
+// as a phrase for messages that is the same for every such save; nothing
+// when they fit.
+std::optional<QString> OverCaps(const QByteArray& bytes);
+
 // Replaces the file at path with bytes in one rename, creating its folder
 // when missing. On failure the file is as it was and no temporary file is
 // left; returns why, as a phrase for messages.
 std::optional<QString> WriteIni(const QString& path, const QByteArray& bytes);
 
+// Removes the temporary files that a save of an earlier run left beside
+// the file at path when it was killed between creating one and renaming it
+// (<file>.XXXXXX, six letters or digits): regular files of this user, last
+// written before `before`. A save under way in another copy is newer.
+void RemoveLeftoverTemporaries(const QString& path, const QDateTime& before);
+
 // Where QSettings keeps the user's native settings of this application
-// when they are an INI file (Linux and other Unix desktops), found without
-// reading them; empty where the native store is not a file.
+// when they are an INI file (Linux and other Unix desktops):
+// <user config folder>/<organization>/<application>.conf, the folder from
+// the standard paths, so that no other settings file is opened on the way;
+// empty where the native store is not a file.
 QString NativeIniPath(const QString& organization, const QString& application);
 
 } // namespace SettingsFile

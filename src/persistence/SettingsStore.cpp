@@ -4,15 +4,13 @@
 #include "ProductInfo.h"
 #include "RegistryStore.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QMessageBox>
+#include <QFileInfo>
+#include <QtDebug>
 
 #include <algorithm>
 
 namespace {
-
-const QString kApplication = QStringLiteral("Quinarelle");
 
 #ifdef Q_OS_WIN
 // The key QSettings names for the organization and the application in the
@@ -20,6 +18,7 @@ const QString kApplication = QStringLiteral("Quinarelle");
 const QString kUserKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Oakhollows\\Quinarelle");
 #else
 const QString kOrganization = QStringLiteral("Oakhollows");
+const QString kApplication = QStringLiteral("Quinarelle");
 #endif
 
 QString Quoted(const QString& name) {
@@ -79,14 +78,16 @@ void Merge(std::vector<SettingsStore::Value>& into, const std::vector<SettingsSt
 } // namespace
 
 #ifdef Q_OS_WIN
-SettingsStore::SettingsStore() : location_(kUserKey), registry_(true) {}
+SettingsStore::SettingsStore() : location_(kUserKey), registry_(true), started_(QDateTime::currentDateTimeUtc()) {}
 
 SettingsStore::SettingsStore(const QString& location)
-    : location_(location), registry_(RegistryStore::IsKeyPath(location)) {}
+    : location_(location), registry_(RegistryStore::IsKeyPath(location)), started_(QDateTime::currentDateTimeUtc()) {}
 #else
-SettingsStore::SettingsStore() : location_(SettingsFile::NativeIniPath(kOrganization, kApplication)) {}
+SettingsStore::SettingsStore()
+    : location_(SettingsFile::NativeIniPath(kOrganization, kApplication)), started_(QDateTime::currentDateTimeUtc()) {}
 
-SettingsStore::SettingsStore(const QString& location) : location_(location) {}
+SettingsStore::SettingsStore(const QString& location)
+    : location_(location), started_(QDateTime::currentDateTimeUtc()) {}
 #endif
 
 SettingsStore::~SettingsStore() = default;
@@ -108,11 +109,10 @@ QString SettingsStore::Kind() const {
 }
 
 void SettingsStore::Report(const QString& message) const {
-    if (reporter_) {
+    if (reporter_)
         reporter_(message);
-        return;
-    }
-    QMessageBox::critical(QApplication::activeWindow(), kApplication, message);
+    else
+        qWarning().noquote() << message;
 }
 
 void SettingsStore::ReportFault(const QString& names, const IniLines::Fault& fault) {
@@ -132,12 +132,16 @@ SettingsFile::Read SettingsStore::ReadStore() const {
 }
 
 std::optional<SettingsStore::Failure> SettingsStore::Save(std::vector<Value>& values,
-                                                          const Completion& complete) const {
+                                                          const quinarelle::HighScoreTable* table) const {
     SettingsFile::Read read = ReadStore();
     if (read.fault)
         return Failure{read.fault, {}};
-    if (complete)
-        complete(read.contents.values, values);
+    if (table) {
+        for (int rank = 1; rank <= quinarelle::HighScoreTable::Ranks; ++rank)
+            if (!StoredEntryMatches(read.contents.values, *table, rank, Typing()))
+                Merge(values, {String(PlayerName(rank), QString::fromStdString(table->Player[rank])),
+                               Integer(ScoreName(rank), table->Score[rank])});
+    }
     if (registry_) {
         if (const auto reason = RegistryStore::WriteValues(location_, values))
             return Failure{{}, *reason};
@@ -145,16 +149,27 @@ std::optional<SettingsStore::Failure> SettingsStore::Save(std::vector<Value>& va
     }
     for (const auto& [name, value] : values)
         read.contents.texts.insert(name, IniValueText(value).value_or(QByteArray()));
-    if (const auto reason = SettingsFile::WriteIni(location_, SettingsFile::Compose(read.contents.texts)))
+    const QByteArray bytes = SettingsFile::Compose(read.contents.texts);
+    // A file the next start would refuse is not written at all.
+    if (const auto reason = SettingsFile::OverCaps(bytes))
+        return Failure{IniLines::Fault{0, {}, *reason}, {}};
+    if (const auto reason = SettingsFile::WriteIni(location_, bytes))
         return Failure{{}, *reason};
+    SettingsFile::RemoveLeftoverTemporaries(location_, started_);
     return std::nullopt;
 }
 
-bool SettingsStore::Commit(const std::vector<Value>& event, const Completion& complete) {
+bool SettingsStore::Commit(const std::vector<Value>& event, const quinarelle::HighScoreTable* table) {
     if (!saving_ || event.empty())
         return false;
+    // Each event carries the current values of what it changes, so the
+    // latest of each name is the game's; the latest record's table is the
+    // table shown, whatever ranks an earlier failed record wrote.
     Merge(unsaved_, event);
-    if (const auto failure = Save(unsaved_, complete)) {
+    if (table)
+        unsavedTable_ = *table;
+    std::vector<Value> values = unsaved_;
+    if (const auto failure = Save(values, unsavedTable_ ? &*unsavedTable_ : nullptr)) {
         if (failure->fault) {
             ReportFault(SettingsNamed(event), *failure->fault);
         } else {
@@ -165,9 +180,10 @@ bool SettingsStore::Commit(const std::vector<Value>& event, const Completion& co
         return false;
     }
     reportedFault_.clear();
-    const std::vector<Value> saved = std::exchange(unsaved_, {});
+    unsaved_.clear();
+    unsavedTable_.reset();
     if (observer_)
-        for (const auto& [name, value] : saved)
+        for (const auto& [name, value] : values)
             observer_(name, value);
     return true;
 }
@@ -203,27 +219,24 @@ bool SettingsStore::WriteRegBool(const QString& name, bool value) {
 }
 
 bool SettingsStore::WriteHighScore(const quinarelle::HighScoreTable& table, int rank) {
-    auto entry = [&](int r) {
-        return std::vector<Value>{String(PlayerName(r), QString::fromStdString(table.Player[r])),
-                                  Integer(ScoreName(r), table.Score[r])};
-    };
     // Writing only the record's rank would keep a stored table that is out
     // of order (a hand edit, a value recreated with its default): that rank
     // may hold another entry than the one the player saw go.
-    return Commit(entry(rank), [&](const QMap<QString, QVariant>& stored, std::vector<Value>& values) {
-        for (int other = 1; other <= quinarelle::HighScoreTable::Ranks; ++other)
-            if (other != rank && !StoredEntryMatches(stored, table, other, Typing()))
-                Merge(values, entry(other));
-    });
+    return Commit({String(PlayerName(rank), QString::fromStdString(table.Player[rank])),
+                   Integer(ScoreName(rank), table.Score[rank])},
+                  &table);
 }
 
-bool SettingsStore::LoadFailed(const QString& message) {
+bool SettingsStore::LoadFailed(const QString& message, bool fileAtFault) {
     // Writing after a failed load would replace stored values with the
     // defaults that stand in for the ones not read.
     saving_ = false;
-    Report(message + QStringLiteral(" Nothing will be saved until the %1 is corrected or removed and the game is "
-                                    "started again.")
-                         .arg(Kind()));
+    if (fileAtFault)
+        Report(message + QStringLiteral(" Nothing will be saved until the %1 is corrected or removed and the game "
+                                        "is started again.")
+                             .arg(Kind()));
+    else
+        Report(message + QStringLiteral(" Nothing will be saved until the game is started again."));
     return false;
 }
 
@@ -232,7 +245,7 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
     const SettingsFile::Read read = ReadStore();
     if (read.fault)
         return LoadFailed(
-            QStringLiteral("The settings %1 %2 cannot be used: %3.").arg(Kind(), file, read.fault->reason));
+            QStringLiteral("The settings %1 %2 cannot be used: %3.").arg(Kind(), file, read.fault->reason), true);
     const QMap<QString, QVariant>& stored = read.contents.values;
 
     // What the load creates or rewrites, saved together at its end.
@@ -240,7 +253,8 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
 
     auto wrongType = [&](const QString& name, const QString& expected) {
         return LoadFailed(QStringLiteral("The setting %1 in %2 has the wrong type: it should be %3 but holds %4.")
-                              .arg(Quoted(name), file, expected, StoredValues::Describe(stored.value(name), Typing())));
+                              .arg(Quoted(name), file, expected, StoredValues::Describe(stored.value(name), Typing())),
+                          true);
     };
     auto identification = [&](const QString& name, const QString& value) {
         const QVariant held = stored.value(name);
@@ -300,10 +314,18 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
     }
     if (toWrite.empty())
         return true;
-    if (const auto failure = Save(toWrite, {})) {
-        const QString reason = failure->fault ? failure->fault->reason : failure->reason;
-        return LoadFailed(QStringLiteral("The setting %1 cannot be written to %2: %3.")
-                              .arg(Quoted(toWrite.front().first), file, reason));
+    // Whether there is a file to correct is known only before the save.
+    const bool existed = registry_ || QFileInfo::exists(location_);
+    if (const auto failure = Save(toWrite, nullptr)) {
+        if (failure->fault)
+            return LoadFailed(QStringLiteral("The settings %1 %2 cannot be completed with the settings it lacks: %3.")
+                                  .arg(Kind(), file, failure->fault->reason),
+                              true);
+        if (!existed)
+            return LoadFailed(
+                QStringLiteral("The settings file %1 cannot be created: %2.").arg(file, failure->reason), false);
+        return LoadFailed(QStringLiteral("The settings %1 %2 cannot be written: %3.").arg(Kind(), file, failure->reason),
+                          false);
     }
     if (observer_)
         for (const auto& [name, value] : toWrite)

@@ -4,6 +4,7 @@
 #include "StoredValues.h"
 #include "game/GameSession.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -26,8 +27,16 @@
 // or that saving would change beyond the values written, is reported and
 // left exactly as it is; and after a start-up load that failed (a value of
 // the wrong type too), nothing is written for the rest of the run. A save
-// that fails is reported; the values stay in memory and go with the next
-// save.
+// that fails is reported, and the next save writes what the game holds
+// then: the latest value of every setting an event has changed since the
+// last save that worked, and the whole table of the latest record. Values
+// that no event of this run has changed are taken from the store as it is
+// at each save, so a hand edit of them is kept; a record makes the stored
+// table the one shown, rank by rank, hand edits of it included.
+//
+// A save never makes a file that the load would refuse (over the size or
+// line cap): it is then not written, reported once, and the values wait
+// for a save that fits, as after a file the store refuses.
 class SettingsStore {
 public:
     using ErrorReporter = std::function<void(const QString& message)>;
@@ -45,7 +54,8 @@ public:
     explicit SettingsStore(const QString& location);
     ~SettingsStore();
 
-    // Failures are shown through this; by default an error message box.
+    // Failures are told through this, one message each; the windows show
+    // them. Without a reporter they go to the log.
     void SetErrorReporter(ErrorReporter reporter);
     // Told of every value once it is saved, in the order of saving.
     void SetWriteObserver(WriteObserver observer);
@@ -58,7 +68,7 @@ public:
     // caller sorts the high-score table only after a complete load.
     bool Load(quinarelle::GameSession& session);
 
-    // The values of one event, saved together with any that earlier saves
+    // The values of one event, saved together with whatever earlier saves
     // could not store; a failure is reported with the store's error text.
     // After a failed load they write nothing and report nothing.
     bool Write(const std::vector<Value>& values);
@@ -74,8 +84,10 @@ public:
     bool WriteRegBool(const QString& name, bool value);
 
     // A new record at `rank` of the table in memory: its name and moves,
-    // and every other rank whose stored entry differs from the table in
-    // memory, so the stored table is the one the player saw; one event.
+    // and every other rank whose stored entry differs from this table, so
+    // the stored table is the one the player saw; one event. When the save
+    // fails, this table (not its ranks one by one) is what a later save
+    // writes.
     bool WriteHighScore(const quinarelle::HighScoreTable& table, int rank);
 
     // False after a failed load: the store then writes nothing.
@@ -86,18 +98,19 @@ public:
     QString Location() const { return location_; }
 
 private:
-    // Adds values an event owes to what is stored (a record's other ranks).
-    using Completion = std::function<void(const QMap<QString, QVariant>& stored, std::vector<Value>& values)>;
     struct Failure {
         std::optional<IniLines::Fault> fault; // the store was refused unchanged
         QString reason;                       // or saving it failed
     };
 
     SettingsFile::Read ReadStore() const;
-    // Saves values over what the store holds, in one commit.
-    std::optional<Failure> Save(std::vector<Value>& values, const Completion& complete) const;
-    bool Commit(const std::vector<Value>& event, const Completion& complete = {});
-    bool LoadFailed(const QString& message);
+    // Saves values over what the store holds, in one commit, with every
+    // rank of `table` whose stored entry differs from it.
+    std::optional<Failure> Save(std::vector<Value>& values, const quinarelle::HighScoreTable* table) const;
+    bool Commit(const std::vector<Value>& event, const quinarelle::HighScoreTable* table = nullptr);
+    // A load that cannot go on: reported with what the player can do, and
+    // nothing is saved for the rest of the run.
+    bool LoadFailed(const QString& message, bool fileAtFault);
     void ReportFault(const QString& names, const IniLines::Fault& fault);
     void Report(const QString& message) const;
 
@@ -111,6 +124,8 @@ private:
     ErrorReporter reporter_;
     WriteObserver observer_;
     bool saving_ = true;
-    std::vector<Value> unsaved_; // values of events whose save failed
-    QString reportedFault_;      // the file fault last reported, not repeated
+    std::vector<Value> unsaved_;                               // values of events whose save failed
+    std::optional<quinarelle::HighScoreTable> unsavedTable_;   // the table of a record whose save failed
+    QString reportedFault_;                                    // the file fault last reported, not repeated
+    QDateTime started_;                                        // leftovers of earlier runs are older
 };

@@ -1,5 +1,7 @@
 #include "StoredValues.h"
 
+#include "IniLines.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -115,15 +117,15 @@ QString Describe(const QVariant& stored, Typing typing) {
         switch (stored.typeId()) {
         case QMetaType::QString:
         case QMetaType::QByteArray:
-            return QStringLiteral("the text \"") + stored.toString() + QLatin1Char('"');
+            return QStringLiteral("the text \"") + IniLines::Visible(stored.toString()) + QLatin1Char('"');
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
             return QStringLiteral("the number ") + stored.toString();
         case QMetaType::QStringList:
-            return QStringLiteral("a list of texts \"") + stored.toStringList().join(QStringLiteral("\", \"")) +
-                   QLatin1Char('"');
+            return QStringLiteral("a list of texts \"") +
+                   IniLines::Visible(stored.toStringList().join(QStringLiteral("\", \""))) + QLatin1Char('"');
         default:
             return QStringLiteral("data that is neither a number nor text");
         }
@@ -135,9 +137,9 @@ QString Describe(const QVariant& stored, Typing typing) {
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        return QLatin1Char('"') + stored.toString() + QLatin1Char('"');
+        return QLatin1Char('"') + IniLines::Visible(stored.toString()) + QLatin1Char('"');
     case QMetaType::QStringList:
-        return QStringLiteral("the list \"") + stored.toStringList().join(QStringLiteral(", ")) +
+        return QStringLiteral("the list \"") + IniLines::Visible(stored.toStringList().join(QStringLiteral(", "))) +
                QLatin1Char('"');
     default:
         return QStringLiteral("data that is not text");
@@ -178,6 +180,10 @@ QString WriteFailureReason(int error, const QString& path, const QString& fallba
         return QStringLiteral("%1 is not a folder").arg(shown);
     case EACCES:
     case EPERM:
+        // The file's own permission is checked before the folder's (a
+        // replacing save refuses a file it may not write).
+        if (const QFileInfo file(path); file.exists() && !file.isWritable())
+            return QStringLiteral("the file is read-only");
         if (!existing.isDir())
             return QStringLiteral("%1 is not a folder").arg(shown);
         return QStringLiteral("the folder %1 cannot be written").arg(shown);

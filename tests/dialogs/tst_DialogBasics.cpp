@@ -1,3 +1,4 @@
+#include "app/FailureBoxes.h"
 #include "DialogDriver.h"
 #include "DialogFixture.h"
 #include "dialogs/LinkLabel.h"
@@ -259,26 +260,30 @@ private slots:
         d->hide();
     }
 
-    // Without a reporter of its own, the store shows a failed write in an
-    // error message box that names the value, the file and the reason.
+    // The game shows a failed write of the store in an error message box
+    // that names the value, the file and the reason, in plain text.
     void storeFailureShowsAnErrorBox() {
         QTemporaryDir dir;
         const QString folder = dir.filePath("settings.ini");
         QVERIFY(QDir().mkpath(folder)); // a folder where the file should be
         SettingsStore store(folder);
+        store.SetErrorReporter(ShowStoreFailure);
         QString caption;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::TextFormat format = Qt::AutoText;
         WhenModalOpens([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             if (box) {
                 caption = box->windowTitle();
                 icon = box->icon();
+                format = box->textFormat();
             }
             modal->close();
         });
         QVERIFY(!store.WriteRegInteger("GameAll", 3));
         QCOMPARE(caption, QStringLiteral("Quinarelle"));
         QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(format, Qt::PlainText);
         QVERIFY2(LastModalText().contains("\"GameAll\"") && LastModalText().contains(folder) &&
                      LastModalText().contains("folder"),
                  qPrintable(LastModalText()));

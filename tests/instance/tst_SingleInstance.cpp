@@ -117,7 +117,8 @@ private:
     QProcess* StartCopy(const QString& runtimeFolder) {
         return StartCopyWith([&](QProcessEnvironment& env) { env.insert("XDG_RUNTIME_DIR", runtimeFolder); });
     }
-    QProcess* StartCopyWith(const std::function<void(QProcessEnvironment&)>& adapt) {
+    QProcess* StartCopyWith(const std::function<void(QProcessEnvironment&)>& adapt,
+                            QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home_.path());
@@ -126,7 +127,7 @@ private:
         env.insert("QT_LOGGING_RULES", "qt.qpa.*=false");
         adapt(env);
         process->setProcessEnvironment(env);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setProcessChannelMode(channels);
         process->start(QStringLiteral(QUINARELLE_BINARY), {});
         copies_.push_back(std::move(process));
         return copies_.back().get();
@@ -282,14 +283,23 @@ private slots:
     // Qt's stand-in in the temporary folder made by another user, or a link
     // to such a folder), the lock and the socket go to a private folder
     // beside the settings, never to "/" or a shared folder: still one copy.
+    // A fallback folder found in a state it must not be used in (readable
+    // or writable by others, a file, another user's) is made private or put
+    // aside and made anew before the copies use it.
     void noRuntimeFolderFallsBackToAPrivateOne_data() {
         QTest::addColumn<bool>("link");
-        QTest::newRow("another user's folder") << false;
-        QTest::newRow("link to another user's folder") << true;
+        QTest::addColumn<QString>("found"); // what is at <settings>/.runtime before
+        QTest::newRow("another user's folder") << false << "nothing";
+        QTest::newRow("link to another user's folder") << true << "nothing";
+        QTest::newRow("fallback of ours, 0755") << false << "0755";
+        QTest::newRow("fallback of ours, 0777") << false << "0777";
+        QTest::newRow("fallback is a file") << false << "file";
+        QTest::newRow("fallback of another user") << false << "other";
     }
 
     void noRuntimeFolderFallsBackToAPrivateOne() {
         QFETCH(bool, link);
+        QFETCH(QString, found);
         if (::geteuid() != 0)
             QSKIP("making a folder owned by another user needs root");
         const QString temp = home_.filePath(link ? "tmp-link" : "tmp-shared");
@@ -314,9 +324,24 @@ private slots:
             qunsetenv("TMPDIR");
         });
         QVERIFY(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
+        QVERIFY(QDir().mkpath(ConfigFolder()));
         const QString own = QFileInfo(ConfigFolder()).canonicalFilePath() + "/.runtime";
-        const QString server = ServerName();
-        QVERIFY2(server.startsWith(own + "/"), qPrintable(server));
+        const QByteArray ownPath = QFile::encodeName(own);
+        QDir(own).removeRecursively();
+        QFile::remove(own);
+        for (const QString& aside : QDir(ConfigFolder()).entryList({".runtime.untrusted-*"}, QDir::AllEntries | QDir::Hidden))
+            if (!QFile::remove(ConfigFolder() + "/" + aside))
+                QDir(ConfigFolder() + "/" + aside).removeRecursively();
+        if (found == "0755" || found == "0777" || found == "other") {
+            QCOMPARE(::mkdir(ownPath.constData(), 0700), 0);
+            QCOMPARE(::chmod(ownPath.constData(), found == "0777" ? 0777 : found == "0755" ? 0755 : 0700), 0);
+            if (found == "other")
+                QCOMPARE(::chown(ownPath.constData(), 65534, 65534), 0);
+        } else if (found == "file") {
+            QFile file(own);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QFile::remove(SettingsPath());
 
         auto environment = [&](QProcessEnvironment& env) {
             env.remove("XDG_RUNTIME_DIR");
@@ -324,6 +349,12 @@ private slots:
         };
         QProcess* first = StartCopyWith(environment);
         QVERIFY(first->waitForStarted());
+        // Past the guard once its settings are written: only then is the
+        // folder looked at from here, so that the game, not this test, has
+        // put it right.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(SettingsPath()), 20000);
+        const QString server = ServerName();
+        QVERIFY2(server.startsWith(own + "/"), qPrintable(server));
         QVERIFY(AnswersShown(server));
         QProcess* second = StartCopyWith(environment);
         QVERIFY(second->waitForFinished(15000));
@@ -336,8 +367,62 @@ private slots:
         QCOMPARE(info.st_mode & 0777, mode_t(0700));
         QVERIFY(QFile::exists(SingleInstance::LockPath(ConfigFolder())));
         QVERIFY(SingleInstance::LockPath(ConfigFolder()).startsWith(own + "/"));
+        QCOMPARE(info.st_uid, ::geteuid());
+        const bool replaced = found == "0777" || found == "file" || found == "other";
+        QCOMPARE(QDir(ConfigFolder()).entryList({".runtime.untrusted-*"}, QDir::AllEntries | QDir::Hidden).size(),
+                 replaced ? 1 : 0);
         QVERIFY(QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
         QVERIFY(QDir("/").entryList({"Quinarelle-*"}, QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty());
+    }
+
+    // Something other than a lock file at the lock's path (a pipe would
+    // block its reader for good, a folder cannot be taken): the game is not
+    // held up, says in a box and the log that it runs without the guard,
+    // and leaves that thing alone; a second start does the same.
+    void lockPathThatIsNoFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void lockPathThatIsNoFile() {
+        QFETCH(QString, kind);
+        const QString lock = SingleInstance::LockPath(ConfigFolder());
+        const QByteArray native = QFile::encodeName(lock);
+        QFile::remove(lock);
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(lock));
+        auto removeIt = qScopeGuard([&] {
+            cleanup();
+            if (!QFile::remove(lock))
+                QDir().rmdir(lock);
+        });
+        struct stat before {};
+        QCOMPARE(::lstat(native.constData(), &before), 0);
+        QFile::remove(SettingsPath());
+
+        std::vector<QProcess*> started;
+        for (int copy = 0; copy < 2; ++copy) {
+            QProcess* game = StartCopyWith(
+                [&](QProcessEnvironment& env) { env.insert("XDG_RUNTIME_DIR", home_.filePath("runtime")); },
+                QProcess::SeparateChannels);
+            QVERIFY(game->waitForStarted());
+            QByteArray log;
+            QTRY_VERIFY_WITH_TIMEOUT((log += game->readAllStandardError()).contains("cannot make sure that only one "
+                                                                                      "copy"),
+                                     20000);
+            QVERIFY2(log.contains(native + " is a " + (kind == "pipe" ? "pipe" : "folder")), log.constData());
+            started.push_back(game);
+        }
+        QVERIFY(QFile::exists(SettingsPath()));
+        for (QProcess* game : started)
+            QCOMPARE(game->state(), QProcess::Running);
+        struct stat after {};
+        QCOMPARE(::lstat(native.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mode, before.st_mode);
     }
 
     // The settings folder reached through a link is the same folder: a

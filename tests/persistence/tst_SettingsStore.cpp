@@ -3,6 +3,7 @@
 // file has (its text forms, its folder, special files) is skipped there.
 
 #include "ActingUser.h"
+#include "PrivateConfigHome.h"
 #include "ScratchStore.h"
 #include "game/GameSession.h"
 #include "game/HighScoreTable.h"
@@ -177,11 +178,13 @@ private slots:
         QCOMPARE(named.fileName(), "\\" + key);
         return;
 #endif
-        QTemporaryDir config;
-        QVERIFY(config.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        const PrivateConfigHome config;
+        QVERIFY(config.IsValid());
         SettingsStore native;
-        QCOMPARE(native.Location(), config.filePath(QStringLiteral("Oakhollows/Quinarelle.conf")));
+        QCOMPARE(native.Location(), config.FilePath(QStringLiteral("Oakhollows/Quinarelle.conf")));
+        // The file QSettings itself names for the game's settings.
+        const QSettings qtNamed(QSettings::NativeFormat, QSettings::UserScope, "Oakhollows", "Quinarelle");
+        QCOMPARE(native.Location(), qtNamed.fileName());
     }
 
     // A first start creates the 18 values in their order, saved together;
@@ -609,11 +612,11 @@ private slots:
     void unusableStore_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::addColumn<QString>("failsAt"); // the value the load stops at; none when unreadable
+        QTest::addColumn<QString>("failsAt"); // what the load could not do; none when unreadable
         QTest::addColumn<int>("writerReports");
         QTest::newRow("path is a folder") << "folder" << "folder" << QString() << 1;
-        QTest::newRow("folder path through a file") << "under file" << "is not a folder" << "\"DisplayName\"" << 3;
-        QTest::newRow("read-only folder") << "read-only folder" << "cannot be written" << "\"DisplayName\"" << 3;
+        QTest::newRow("folder path through a file") << "under file" << "is not a folder" << "cannot be created" << 3;
+        QTest::newRow("read-only folder") << "read-only folder" << "cannot be written" << "cannot be created" << 3;
     }
 
     void unusableStore() {
@@ -649,8 +652,12 @@ private slots:
         QVERIFY(!store.Load(session));
         QCOMPARE(errors_.size(), 1);
         QVERIFY2(errors_[0].contains(path) && errors_[0].contains(reason), qPrintable(errors_[0]));
+        // No file to correct when it could not even be made, and no one
+        // value named when none could be written.
         if (!failsAt.isEmpty())
-            QVERIFY2(errors_[0].contains(failsAt), qPrintable(errors_[0]));
+            QVERIFY2(errors_[0].contains(failsAt) && errors_[0].contains("until the game is started again") &&
+                         !errors_[0].contains("corrected or removed") && !errors_[0].contains("DisplayName"),
+                     qPrintable(errors_[0]));
         QCOMPARE(session.NField, 1);
         QCOMPARE(session.Scores.Player[1], std::string("Before"));
         QVERIFY(!store.Saving());

@@ -5,6 +5,7 @@
 // whatever it holds. The registry cases run where the registry is; the
 // native store reads and writes the game's own key only.
 
+#include "PrivateConfigHome.h"
 #include "ScratchStore.h"
 #include "game/GameSession.h"
 #include "persistence/SettingsStore.h"
@@ -91,9 +92,8 @@ private slots:
         QSKIP("the registry store opens its key by its full path, which has no organization-wide fallback; "
               "checking it would write the user's own key (registryStaysInItsKey checks the path form)");
 #endif
-        QTemporaryDir config;
-        QVERIFY(config.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        const PrivateConfigHome config;
+        QVERIFY(config.IsValid());
         {
             QSettings organization(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Oakhollows"));
             organization.setValue(QStringLiteral("NField"), 3);
