@@ -1,4 +1,5 @@
 #include "SingleInstance.h"
+#include "InstanceLock.h"
 #include "LocalRequestChannel.h"
 
 #include <QApplication>
@@ -23,10 +24,16 @@ QString UserSettingsFolder() {
 
 // The settings folder with every link resolved, so that one folder reached
 // by two paths gives one name. A folder that cannot be made keeps its path.
+// On Windows the settings are in the registry and the names are those of
+// kernel objects: the folder is not made there.
 QString CanonicalFolder(const QString& settingsFolder) {
+#ifdef Q_OS_WIN
+    return QDir(settingsFolder).absolutePath();
+#else
     QDir().mkpath(settingsFolder);
     const QString canonical = QFileInfo(settingsFolder).canonicalFilePath();
     return canonical.isEmpty() ? QDir(settingsFolder).absolutePath() : canonical;
+#endif
 }
 
 // "Quinarelle-" and a digest of the settings folder.
@@ -44,7 +51,6 @@ bool IsPrivateFolder(const QString& folder) {
     return ::lstat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
            info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
-#endif
 
 // Where the lock and the socket live: the user's runtime folder, which is
 // private, local to the machine and in memory. When the system gives none
@@ -53,10 +59,6 @@ bool IsPrivateFolder(const QString& folder) {
 // game's own beside the settings; never a shared folder.
 QString RuntimeFolder(const QString& canonicalSettingsFolder) {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-#ifdef Q_OS_WIN
-    Q_UNUSED(canonicalSettingsFolder)
-    return runtime;
-#else
     if (!runtime.isEmpty()) {
         const QString canonical = QFileInfo(runtime).canonicalFilePath();
         if (!canonical.isEmpty() && IsPrivateFolder(canonical))
@@ -65,6 +67,16 @@ QString RuntimeFolder(const QString& canonicalSettingsFolder) {
     const QString own = canonicalSettingsFolder + QStringLiteral("/.runtime");
     ::mkdir(QFile::encodeName(own).constData(), 0700);
     return IsPrivateFolder(own) ? own : QString();
+}
+#endif
+
+// The lock file's folder; none on Windows, where the lock is a mutex.
+QString LockFolder(const QString& canonicalSettingsFolder) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(canonicalSettingsFolder)
+    return {};
+#else
+    return RuntimeFolder(canonicalSettingsFolder);
 #endif
 }
 
@@ -73,21 +85,16 @@ QString RuntimeFolder(const QString& canonicalSettingsFolder) {
 SingleInstance::SingleInstance() : SingleInstance(UserSettingsFolder()) {}
 
 SingleInstance::SingleInstance(const QString& settingsFolder)
-    : serverName_(ServerName(settingsFolder)), lock_(LockPath(settingsFolder)) {
-    // The game holds the lock for its whole run: only a lock whose process
-    // is gone counts as stale, never one that is merely old.
-    lock_.setStaleLockTime(0);
-}
+    : serverName_(ServerName(settingsFolder)), lock_(LockFor(settingsFolder)) {}
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::LockPath(const QString& settingsFolder) {
+std::unique_ptr<InstanceLock> SingleInstance::LockFor(const QString& settingsFolder) {
     const QString canonical = CanonicalFolder(settingsFolder);
-    const QString folder = RuntimeFolder(canonical);
-    if (folder.isEmpty())
-        return {};
-    return folder + QLatin1Char('/') + NameFor(canonical) + QStringLiteral(".lock");
+    return std::make_unique<InstanceLock>(LockFolder(canonical), NameFor(canonical));
 }
+
+QString SingleInstance::LockPath(const QString& settingsFolder) { return LockFor(settingsFolder)->Path(); }
 
 QString SingleInstance::ServerName(const QString& settingsFolder) {
     const QString canonical = CanonicalFolder(settingsFolder);
@@ -104,23 +111,22 @@ QString SingleInstance::ServerName(const QString& settingsFolder) {
 }
 
 bool SingleInstance::Acquire() {
-    // No private folder for a lock: the game runs unguarded rather than not
-    // at all.
-    if (lock_.fileName().isEmpty())
+    switch (lock_->TryTake()) {
+    case InstanceLock::Outcome::Unavailable:
+        // No lock to be had: the game runs unguarded rather than not at all.
         return true;
-    QDir().mkpath(QFileInfo(lock_.fileName()).absolutePath());
-    if (lock_.tryLock(0)) {
+    case InstanceLock::Outcome::Taken:
         Listen();
         return true;
+    case InstanceLock::Outcome::Held:
+        break;
     }
-    if (lock_.error() != QLockFile::LockFailedError)
-        return true;
     if (!AskToShow(serverName_, 3000).isEmpty())
         return false;
     // Locked, yet nobody answers: no copy runs behind the lock (its process
     // id has gone to another process of the same name), or that copy could
     // not listen. Running beats refusing to start at all.
-    if (lock_.removeStaleLockFile() && lock_.tryLock(0)) {
+    if (lock_->TakeOverStale()) {
         Listen();
         return true;
     }
