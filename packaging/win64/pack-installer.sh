@@ -15,7 +15,10 @@ msi_version=$version
 # wixl takes the files' paths relative to where it runs. It notes what it
 # leaves to Windows Installer's defaults on standard error; a real failure
 # is its exit status.
+# Settings > Apps shows the size of the installed files.
+size_kb=$(du -sk --apparent-size "$stage" | cut -f1)
 (cd "$stage" && wixl -a x64 -D Version="$msi_version" -D Stage=. -D Icon="$(realpath --relative-to=. "$icon")" \
+    -D SizeKb="$size_kb" \
     -o "$msi" "$here/Quinarelle.wxs") 2>"$msi.log" ||
     { cat "$msi.log" >&2; exit 1; }
 rm -f "$msi.log"

@@ -24,6 +24,36 @@ QByteArray PngBytes(const QImage& picture) {
     return png;
 }
 
+// BITMAPINFOHEADER, then the colours (BGRA, bottom row first), then the
+// AND mask (1 bit a pixel, set where transparent, rows padded to 32 bits).
+// The header's height counts both.
+QByteArray BitmapBytes(const QImage& picture) {
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    const int size = argb.width();
+    const int maskStride = ((size + 31) / 32) * 4;
+    QByteArray out;
+    AppendLe32(out, 40);
+    AppendLe32(out, static_cast<quint32>(size));
+    AppendLe32(out, static_cast<quint32>(size * 2));
+    AppendLe16(out, 1);  // planes
+    AppendLe16(out, 32); // bits per pixel
+    AppendLe32(out, 0);  // no compression
+    AppendLe32(out, static_cast<quint32>(size * size * 4 + maskStride * size));
+    for (int i = 0; i < 4; ++i)
+        AppendLe32(out, 0); // resolution and palette: unused
+    for (int y = size - 1; y >= 0; --y)
+        for (int x = 0; x < size; ++x)
+            AppendLe32(out, static_cast<quint32>(argb.pixel(x, y))); // 0xAARRGGBB is B, G, R, A in memory
+    for (int y = size - 1; y >= 0; --y) {
+        QByteArray row(maskStride, '\0');
+        for (int x = 0; x < size; ++x)
+            if (qAlpha(argb.pixel(x, y)) == 0)
+                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+        out.append(row);
+    }
+    return out;
+}
+
 } // namespace
 
 QByteArray IcoFileBytes(const QList<QImage>& pictures) {
@@ -32,7 +62,7 @@ QByteArray IcoFileBytes(const QList<QImage>& pictures) {
     for (const QImage& picture : pictures) {
         if (picture.width() != picture.height() || picture.width() < 1 || picture.width() > 256)
             return {};
-        images.append(PngBytes(picture));
+        images.append(picture.width() == 256 ? PngBytes(picture) : BitmapBytes(picture));
         if (images.last().isEmpty())
             return {};
     }
