@@ -1,4 +1,5 @@
 #include "QuinarelleApp.h"
+#include "WaylandClient.h"
 #include "mainwindow/TForm1.h"
 #include "WindowIcon.h"
 #include "instance/SingleInstance.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    PrepareWaylandClient();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quinarelle"));
     // No display name: on X11 Qt appends it to every window's title, and

@@ -78,7 +78,10 @@ protected:
         const QPoint windowPos = widget->mapTo(window, mouse->position().toPoint());
         if (!InBand(window, windowPos))
             return false;
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+        // A press soon after the last one reaches the widgets as a double
+        // click in place of the press; it starts a drag all the same.
+        if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+            mouse->button() == Qt::LeftButton)
             StartDrag(window, mouse->globalPosition().toPoint());
         // The band is the window's title bar: its controls get no mouse input.
         return true;

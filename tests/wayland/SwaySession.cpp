@@ -219,6 +219,22 @@ bool SwaySession::Command(const QString& command) const {
     return true;
 }
 
+bool SwaySession::PlaceWindow(const QJsonObject& window, QPoint topLeft, int timeoutMs) const {
+    const qint64 id = window.value(QLatin1String("id")).toInteger(-1);
+    const qint64 pid = window.value(QLatin1String("pid")).toInteger(-1);
+    if (!Command(QStringLiteral("[con_id=%1] move position %2 %3").arg(id).arg(topLeft.x()).arg(topLeft.y())))
+        return false;
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        for (const QJsonObject& listed : Windows(pid))
+            if (listed.value(QLatin1String("id")).toInteger(-2) == id && RectOf(listed).topLeft() == topLeft)
+                return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+}
+
 QImage SwaySession::Grab(const QRect& rect) const {
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/quinarelle-grab-XXXXXX.png"));
     if (!file.open())
@@ -277,4 +293,8 @@ bool SwaySession::Click(QPoint position) const {
 
 bool SwaySession::MovePointerAside() const {
     return MovePointerTo(QPoint(kOutputSize.width(), kOutputSize.height()));
+}
+
+bool SwaySession::EndPointerGrab() const {
+    return MovePointerAside() && Press() && Release();
 }

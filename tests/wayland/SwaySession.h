@@ -47,6 +47,10 @@ public:
     // One sway command; false when sway refuses it.
     bool Command(const QString& command) const;
 
+    // Asks sway to put the floating window `window` (an entry of Windows)
+    // with its top-left at `topLeft`; true once the tree shows it there.
+    bool PlaceWindow(const QJsonObject& window, QPoint topLeft, int timeoutMs) const;
+
     // The output's pixels in `rect` (layout pixels), as the compositor shows them.
     QImage Grab(const QRect& rect) const;
 
@@ -60,6 +64,11 @@ public:
     bool Release() const;
     bool Click(QPoint position) const;
     bool MovePointerAside() const;
+    // A click where no window is, which ends whatever move the compositor
+    // may still be making with the pointer (one it started for a request
+    // that came after the button was up follows the pointer until the next
+    // release).
+    bool EndPointerGrab() const;
 
     QString Log() const;
 

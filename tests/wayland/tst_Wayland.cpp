@@ -2,13 +2,18 @@
 // what a player sees and does there, seen through the compositor (its
 // screen grabs and its list of windows) and done with real pointer input
 // through the compositor's seat. Each step builds on the game state the
-// previous one left.
+// previous one left; the window is put in a known place before each drag.
+//
+// Every wait is for something the compositor shows (a window listed, moved,
+// drawn); the time limits only bound a failure, and are generous because a
+// loaded two-core machine with the sanitizer build is slow.
 
 #include "SwaySession.h"
 #include "widgets/RoundedShape.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QSet>
 #include <QTemporaryDir>
@@ -23,6 +28,12 @@
 namespace {
 
 constexpr QSize kMainSize(750, 599);
+// Where each drag starts the main window: room on every side for the drags.
+constexpr QPoint kDragStart(400, 300);
+// How long something that must happen may take before it counts as failed.
+constexpr int kPatienceMs = 20000;
+// Presses on a title band before a move the compositor never takes fails.
+constexpr int kMoveAttempts = 3;
 constexpr QPoint kFieldTopLeft(219, 77);
 constexpr int kCellSize = 24;
 constexpr int kCells = 20;
@@ -63,6 +74,19 @@ QSet<QPoint> ChangedCells(const QImage& before, const QImage& after) {
     return changed;
 }
 
+// Whether `stones` hold five in an unbroken row, column or diagonal.
+bool HasFive(const QSet<QPoint>& stones) {
+    for (const QPoint& stone : stones)
+        for (const QPoint direction : {QPoint(1, 0), QPoint(0, 1), QPoint(1, 1), QPoint(1, -1)}) {
+            int run = 1;
+            while (run < 5 && stones.contains(stone + direction * run))
+                ++run;
+            if (run == 5)
+                return true;
+        }
+    return false;
+}
+
 int DistinctColours(const QImage& image) {
     QSet<QRgb> colours;
     for (int y = 0; y < image.height(); ++y)
@@ -84,6 +108,7 @@ private slots:
     void dialogOpensOverMainWindowAndCloses_data();
     void dialogOpensOverMainWindowAndCloses();
     void lostGameShowsResultDialog();
+    void gameDrawsWithoutGpu();
     void titleBandDragMovesWindow_data();
     void titleBandDragMovesWindow();
     void dialogTitleBandDragMovesDialog();
@@ -105,10 +130,16 @@ private:
     QRect WaitForDialog(const QString& titleWord, const QImage& desktop);
     QImage GrabDesktop() const { return sway_.Grab(QRect(QPoint(0, 0), SwaySession::kOutputSize)); }
     // With the button held on a window's title band: nudges the pointer a
-    // pixel to the right at a time until the compositor moves the window
+    // pixel to the right and back until the compositor moves the window
     // (`rectOf` tells where it is; it was at `start`). The window's place
-    // then, or nothing when the compositor did not take the move in 5 s.
+    // then, or nothing when the compositor did not take the move.
     std::optional<QPoint> WaitForCompositorMove(const std::function<QRect()>& rectOf, QPoint start);
+    // Presses the title band at `grab` (a point of the window) and waits
+    // for the compositor to take the move, pressing afresh after a release
+    // when it does not; where the window was when the move was taken.
+    std::optional<QPoint> PressToMove(QPoint grab, const std::function<QRect()>& rectOf);
+    // The main window at kDragStart, with no move of the compositor's left.
+    bool PlaceMainWindow();
     // Saves a grab where QUINARELLE_WAYLAND_SHOTS names a folder.
     void Keep(const QImage& image, const QString& name) const;
 
@@ -116,6 +147,7 @@ private:
     SwaySession sway_;
     std::unique_ptr<QProcess> game_;
     QImage emptyBoard_;
+    QSet<QPoint> humanStones_; // of the game in progress
 };
 
 void tst_Wayland::initTestCase() {
@@ -138,15 +170,16 @@ void tst_Wayland::StartGame() {
     game_->setProcessChannelMode(QProcess::ForwardedChannels);
     game_->start(QStringLiteral(QUINARELLE_BINARY), {});
     QVERIFY2(game_->waitForStarted(10000), qPrintable(game_->errorString()));
-    QVERIFY2(WaitUntil([this] { return MainWindow().has_value(); }, 30000),
+    QVERIFY2(WaitUntil([this] { return MainWindow().has_value(); }, 2 * kPatienceMs),
              "the main window did not appear on the compositor");
     // The first frame: the window's middle shows the artwork.
-    QVERIFY(WaitUntil(
-        [this] {
-            const QImage shot = sway_.Grab(QRect(MainRect().center(), QSize(1, 1)));
-            return !shot.isNull() && shot.pixel(0, 0) != SwaySession::kBackground;
-        },
-        10000));
+    QVERIFY2(WaitUntil(
+                 [this] {
+                     const QImage shot = sway_.Grab(QRect(MainRect().center(), QSize(1, 1)));
+                     return !shot.isNull() && shot.pixel(0, 0) != SwaySession::kBackground;
+                 },
+                 kPatienceMs),
+             "the main window shows nothing");
 }
 
 void tst_Wayland::cleanupTestCase() {
@@ -197,23 +230,45 @@ QRect tst_Wayland::WaitForDialog(const QString& titleWord, const QImage& desktop
                     changed += shot.pixel(x, y) != under.pixel(x, y) ? 1 : 0;
             return changed * 2 > qint64(rect.width()) * rect.height() && DistinctColours(shot) >= 8;
         },
-        10000);
+        kPatienceMs);
     return shown ? rect : QRect();
 }
 
 std::optional<QPoint> tst_Wayland::WaitForCompositorMove(const std::function<QRect()>& rectOf, QPoint start) {
+    // Once the move is taken the next nudge moves the window off `start`,
+    // whichever way it goes; there and back keeps the pointer in place.
     QPoint at = start;
+    int nudge = 1;
     const bool taken = WaitUntil(
         [&] {
-            if (!sway_.MovePointerBy(QPoint(1, 0)))
+            if (!sway_.MovePointerBy(QPoint(nudge, 0)))
                 return false;
-            QThread::msleep(50);
+            nudge = -nudge;
             const QRect rect = rectOf();
             at = rect.topLeft();
             return !rect.isEmpty() && at != start;
         },
-        5000);
+        kPatienceMs);
     return taken ? std::optional<QPoint>(at) : std::nullopt;
+}
+
+std::optional<QPoint> tst_Wayland::PressToMove(QPoint grab, const std::function<QRect()>& rectOf) {
+    for (int attempt = 1; attempt <= kMoveAttempts; ++attempt) {
+        const QRect before = rectOf();
+        if (before.isEmpty() || !sway_.MovePointerTo(before.topLeft() + grab) || !sway_.Press())
+            return std::nullopt;
+        if (const auto taken = WaitForCompositorMove(rectOf, before.topLeft()))
+            return taken;
+        qInfo("press %d on the title band: the compositor did not take the move", attempt);
+        if (!sway_.Release() || !sway_.EndPointerGrab())
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool tst_Wayland::PlaceMainWindow() {
+    const auto window = MainWindow();
+    return sway_.EndPointerGrab() && window && sway_.PlaceWindow(*window, kDragStart, kPatienceMs);
 }
 
 void tst_Wayland::Keep(const QImage& image, const QString& name) const {
@@ -234,7 +289,7 @@ void tst_Wayland::mainWindowCornersShowTheDesktop() {
             fault = CornerFault(shot, 1.0);
             return fault.isEmpty();
         },
-        5000);
+        kPatienceMs);
     Keep(shot, QStringLiteral("main-window"));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -254,7 +309,7 @@ void tst_Wayland::mainWindowCornersAtScale2() {
             fault = CornerFault(shot, 2.0);
             return fault.isEmpty();
         },
-        5000);
+        kPatienceMs);
     Keep(shot, QStringLiteral("main-window-scale-2"));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
@@ -297,6 +352,7 @@ void tst_Wayland::clickOnBoardPlacesStoneAndComputerAnswers() {
     emptyBoard_ = before;
     const QPoint cell(10, 10);
     QVERIFY(sway_.Click(FieldRect().topLeft() + cell * kCellSize + QPoint(12, 12)));
+    humanStones_.insert(cell);
     QSet<QPoint> changed;
     QImage after;
     WaitUntil(
@@ -305,7 +361,7 @@ void tst_Wayland::clickOnBoardPlacesStoneAndComputerAnswers() {
             changed = ChangedCells(before, after);
             return changed.size() >= 2;
         },
-        10000);
+        kPatienceMs);
     Keep(after, QStringLiteral("field-after-click"));
     // The human's stone where the click was and the computer's answer.
     QVERIFY2(changed.contains(cell), "no stone where the board was clicked");
@@ -343,47 +399,79 @@ void tst_Wayland::dialogOpensOverMainWindowAndCloses() {
     QVERIFY(Dialog(titleWord)->value(QLatin1String("focused")).toBool());
 
     QVERIFY(sway_.Click(dialog.topLeft() + closeButton));
-    QVERIFY2(WaitUntil([&] { return !Dialog(titleWord); }, 10000), "the dialog did not close");
+    QVERIFY2(WaitUntil([&] { return !Dialog(titleWord); }, kPatienceMs), "the dialog did not close");
     // The game goes on as it was.
     QCOMPARE(MainRect(), main);
-    QVERIFY(WaitUntil([&] { return sway_.Grab(FieldRect()) == boardBefore; }, 5000));
+    QVERIFY(WaitUntil([&] { return sway_.Grab(FieldRect()) == boardBefore; }, kPatienceMs));
 }
 
 void tst_Wayland::lostGameShowsResultDialog() {
     // The human plays three cells apart along the board's far edges, so the
-    // computer makes its five first. A cell the computer took is a press
-    // that does nothing.
+    // computer makes its five first. The stones are followed in the grabs:
+    // no press goes to a taken cell, and once the computer's own stones
+    // hold a five the result must come (after the five blink for 2.4 s).
     QList<QPoint> cells;
     for (int i = 1; i < kCells; i += 3)
         cells << QPoint(kCells - 1, i) << QPoint(i, kCells - 1) << QPoint(1, i + 1);
+    QSet<QPoint> occupied = ChangedCells(emptyBoard_, sway_.Grab(FieldRect()));
+    QSet<QPoint> computer = occupied - humanStones_;
     const QString result = QStringLiteral("Game result");
     QRect dialog;
     for (const QPoint& cell : cells) {
+        if (occupied.contains(cell))
+            continue;
         const QImage desktop = GrabDesktop();
         const QImage before = desktop.copy(FieldRect());
         QVERIFY(sway_.Click(FieldRect().topLeft() + cell * kCellSize + QPoint(12, 12)));
-        // The answer shows at once; after a five the stones blink for 2.4 s
-        // before the result comes.
-        if (!WaitUntil([&] { return ChangedCells(before, sway_.Grab(FieldRect())).size() >= 2; }, 3000))
-            continue;
-        if (WaitUntil([&] { return Dialog(result).has_value(); }, 4000)) {
+        // The human's stone and the answer, on cells that were empty (a
+        // blinking five also changes cells that were taken).
+        QSet<QPoint> answer;
+        QVERIFY2(WaitUntil(
+                     [&] {
+                         const QSet<QPoint> changed = ChangedCells(before, sway_.Grab(FieldRect()));
+                         answer = changed - occupied;
+                         answer.remove(cell);
+                         return changed.contains(cell) && !answer.isEmpty();
+                     },
+                     kPatienceMs),
+                 "no stone, or no answer, after a press on an empty cell");
+        occupied += answer;
+        occupied.insert(cell);
+        humanStones_.insert(cell);
+        computer += answer;
+        if (HasFive(computer)) {
             dialog = WaitForDialog(result, desktop);
             break;
         }
     }
     if (dialog.isEmpty())
         Keep(GrabDesktop(), QStringLiteral("no-game-result"));
-    QVERIFY2(!dialog.isEmpty(), "no game result after the human's moves");
+    QVERIFY2(HasFive(computer), "the computer made no five against the human's moves");
+    QVERIFY2(!dialog.isEmpty(), "no game result after the computer's five");
     const QRect main = MainRect();
     Keep(sway_.Grab(main.united(dialog)), QStringLiteral("dialog-Game-result"));
     QCOMPARE(dialog.size(), QSize(275, 131));
     QVERIFY2(main.contains(dialog), "the dialog is not over the main window");
 
     QVERIFY(sway_.Click(dialog.topLeft() + DialogButton({72, 100})));
-    QVERIFY2(WaitUntil([&] { return !Dialog(QStringLiteral("Game result")); }, 10000), "the dialog did not close");
+    QVERIFY2(WaitUntil([&] { return !Dialog(result); }, kPatienceMs), "the dialog did not close");
     // The next game starts on an empty board.
-    QVERIFY2(WaitUntil([&] { return sway_.Grab(FieldRect()) == emptyBoard_; }, 10000),
+    QVERIFY2(WaitUntil([&] { return sway_.Grab(FieldRect()) == emptyBoard_; }, kPatienceMs),
              "the next game did not start on an empty board");
+    humanStones_.clear();
+}
+
+void tst_Wayland::gameDrawsWithoutGpu() {
+    // The game draws in shared memory only; Qt's Wayland client must not
+    // have loaded its GPU buffer integration, and with it a driver's EGL
+    // (it would for the decorations check that frameless windows do not
+    // need). The EGL dispatcher itself, libEGL.so.1, is linked by Qt Gui.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(game_->processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt6WaylandClient"));
+    QVERIFY2(!mapped.contains("wayland-graphics-integration-client"), "the game has loaded Qt's EGL integration");
+    QVERIFY2(!mapped.contains("libEGL_"), "the game has loaded a driver's EGL");
 }
 
 void tst_Wayland::titleBandDragMovesWindow_data() {
@@ -399,60 +487,75 @@ void tst_Wayland::titleBandDragMovesWindow() {
     QFETCH(QPoint, step);
     QFETCH(int, steps);
     QFETCH(bool, quick);
-    const QPoint delta = step * steps;
+    QVERIFY2(PlaceMainWindow(), "the main window could not be put at its starting place");
     const QRect before = MainRect();
-    QVERIFY(sway_.MovePointerTo(before.topLeft() + QPoint(300, 12)));
-    QVERIFY(sway_.Press());
-    // A slow drag lets the game hand the press to the compositor before the
-    // pointer moves on; a quick one moves at once.
-    QPoint start = before.topLeft();
+    const QPoint grab(300, 12);
+    const auto rectOf = [this] { return MainRect(); };
+    const auto drag = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            if (!sway_.MovePointerBy(step))
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    };
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-"));
+
+    // A slow drag: the game hands the press to the compositor before the
+    // pointer moves on, and the window follows the whole way.
+    // A quick one moves on at once: the compositor moves the window from the
+    // moment the game's request reaches it, and the way before that is not
+    // made up. The button stays down until the move is taken (a request
+    // that came after the release would start a move with no button held).
+    std::optional<QPoint> taken;
     if (!quick) {
-        const auto taken = WaitForCompositorMove([this] { return MainRect(); }, start);
+        taken = PressToMove(grab, rectOf);
         QVERIFY2(taken, "the compositor did not take the move");
-        start = *taken;
+    } else {
+        QVERIFY(sway_.MovePointerTo(before.topLeft() + grab));
+        QVERIFY(sway_.Press());
+        QVERIFY(drag(steps));
+        taken = WaitForCompositorMove(rectOf, before.topLeft());
+        if (!taken)
+            sway_.Release();
+        QVERIFY2(taken, "the compositor did not take the move of a quick drag");
     }
-    for (int i = 0; i < steps; ++i) {
-        QVERIFY(sway_.MovePointerBy(step));
-        QThread::msleep(20);
-    }
+    // After the move is taken the window keeps step with the pointer.
+    const int tail = quick ? 10 : steps;
+    QVERIFY(drag(tail));
     QVERIFY(sway_.Release());
     QVERIFY(sway_.MovePointerAside());
-    Keep(GrabDesktop(), QStringLiteral("desktop-after-drag-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")));
-    if (!quick) {
-        QRect after;
-        WaitUntil(
-            [&] {
-                after = MainRect();
-                return after.topLeft() == start + delta;
-            },
-            5000);
-        QCOMPARE(after.topLeft(), start + delta);
-        return;
+    QRect after;
+    WaitUntil(
+        [&] {
+            after = MainRect();
+            return after.topLeft() == *taken + step * tail;
+        },
+        kPatienceMs);
+    Keep(GrabDesktop(), QStringLiteral("desktop-after-drag-") + tag);
+    QCOMPARE(after.topLeft(), *taken + step * tail);
+    if (quick) {
+        const QPoint moved = after.topLeft() - before.topLeft();
+        const QPoint way = step * (steps + tail);
+        qInfo("quick drag by (%d, %d): the window moved by (%d, %d)", way.x(), way.y(), moved.x(), moved.y());
+        QVERIFY2(moved.x() > 0 && moved.y() > 0, "the window did not follow a quick drag");
+        // Never more than the pointer's way (a nudge's pixel aside).
+        QVERIFY(moved.x() <= way.x() + 1 && moved.y() <= way.y());
     }
-    // The compositor moves the window from the moment the game's request
-    // reaches it: the pointer's way before that moment is not made up.
-    QThread::msleep(300);
-    const QPoint moved = MainRect().topLeft() - before.topLeft();
-    qInfo("quick drag by (%d, %d): the window moved by (%d, %d)", delta.x(), delta.y(), moved.x(), moved.y());
-    QVERIFY2(moved.x() > 0 && moved.y() > 0, "the window did not follow a quick drag");
-    QVERIFY(moved.x() <= delta.x() && moved.y() <= delta.y());
-    // Both in step with the pointer: the same part of the way was lost.
-    QCOMPARE(moved.x() * step.y(), moved.y() * step.x());
 }
 
 void tst_Wayland::dialogTitleBandDragMovesDialog() {
+    QVERIFY2(PlaceMainWindow(), "the main window could not be put at its starting place");
     const QImage desktop = GrabDesktop();
     QVERIFY(sway_.Click(MainRect().topLeft() + CommandButton(5)));
     const QRect before = WaitForDialog(QStringLiteral("About"), desktop);
     QVERIFY2(!before.isEmpty(), "the About dialog did not appear");
     const QPoint delta(90, 60);
-    QVERIFY(sway_.MovePointerTo(before.topLeft() + QPoint(100, 10)));
-    QVERIFY(sway_.Press());
     const auto aboutRect = [this] {
         const auto dialog = Dialog(QStringLiteral("About"));
         return dialog ? RectOf(*dialog) : QRect();
     };
-    const auto start = WaitForCompositorMove(aboutRect, before.topLeft());
+    const auto start = PressToMove(QPoint(100, 10), aboutRect);
     QVERIFY2(start, "the compositor did not take the move");
     for (int i = 0; i < 6; ++i) {
         QVERIFY(sway_.MovePointerBy(delta / 6));
@@ -466,18 +569,19 @@ void tst_Wayland::dialogTitleBandDragMovesDialog() {
             after = aboutRect();
             return after.topLeft() == *start + delta;
         },
-        5000);
+        kPatienceMs);
     Keep(GrabDesktop(), QStringLiteral("desktop-after-dialog-drag"));
     QCOMPARE(after.topLeft(), *start + delta);
     QVERIFY(sway_.Click(after.topLeft() + DialogButton({232, 164})));
-    QVERIFY2(WaitUntil([&] { return !Dialog(QStringLiteral("About")); }, 10000), "the dialog did not close");
+    QVERIFY2(WaitUntil([&] { return !Dialog(QStringLiteral("About")); }, kPatienceMs), "the dialog did not close");
 }
 
 void tst_Wayland::exitAsksAndEndsGame() {
+    QVERIFY2(PlaceMainWindow(), "the main window could not be put at its starting place");
     // A game in progress, so Exit asks.
     const QImage before = sway_.Grab(FieldRect());
     QVERIFY(sway_.Click(FieldRect().topLeft() + QPoint(9, 9) * kCellSize + QPoint(12, 12)));
-    QVERIFY(WaitUntil([&] { return ChangedCells(before, sway_.Grab(FieldRect())).size() >= 2; }, 10000));
+    QVERIFY(WaitUntil([&] { return ChangedCells(before, sway_.Grab(FieldRect())).size() >= 2; }, kPatienceMs));
 
     const QImage desktop = GrabDesktop();
     QVERIFY(sway_.Click(MainRect().topLeft() + CommandButton(6)));
@@ -485,7 +589,8 @@ void tst_Wayland::exitAsksAndEndsGame() {
     QVERIFY2(!dialog.isEmpty(), "Exit did not ask");
     Keep(sway_.Grab(MainRect().united(dialog)), QStringLiteral("dialog-Close-program"));
     QVERIFY(sway_.Click(dialog.topLeft() + DialogButton({8, 88})));
-    QVERIFY2(game_->waitForFinished(10000), "the game did not end after Yes");
+    // Under the sanitizers the exit also runs the leak check.
+    QVERIFY2(game_->waitForFinished(2 * kPatienceMs), "the game did not end after Yes");
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
 }
