@@ -70,25 +70,25 @@ void DialogWindow::setVisible(bool visible) {
         LoadGameFonts();
         LayOutText();
     }
+#ifdef Q_OS_WIN
     // Every dialog's parent is the main window, which makes the main window
     // its owner on Windows. A closing dialog hands the keyboard to its
     // owner; one opened from another dialog (the confirmation over Options)
     // would hand it to the main window, still disabled under the outer
-    // dialog, so nothing would get it, nor the main window once the outer
-    // dialog closes. So the owner is the window that was active at the
-    // show: the dialog below.
+    // dialog. So the owner is the window that was active at the show, the
+    // dialog below, or else the parent; and it is enabled before the
+    // dialog goes, as for any modal window on Windows (Qt enables it only
+    // after the hide, when the activation has gone elsewhere).
     if (visible && !isVisible()) {
         QWidget* below = QApplication::activeWindow();
-        below_ = below != this ? below : nullptr;
-        if (below_ && below_->windowHandle()) {
+        // A window just hidden may still count as active a moment longer.
+        below_ = below != this && below && below->isVisible() ? below : nullptr;
+        QWidget* owner = below_ ? below_.data() : parentWidget() ? parentWidget()->window() : nullptr;
+        if (owner && owner->windowHandle()) {
             create();
-            windowHandle()->setTransientParent(below_->windowHandle());
+            windowHandle()->setTransientParent(owner->windowHandle());
         }
     }
-#ifdef Q_OS_WIN
-    // And the owner must be enabled before the dialog goes, as for any
-    // modal window on Windows: Qt enables it only after the hide, when the
-    // activation has already gone elsewhere (under wine, to no window).
     if (!visible && isVisible() && below_ && below_->isVisible())
         ::EnableWindow(reinterpret_cast<HWND>(below_->winId()), TRUE);
 #endif

@@ -25,12 +25,7 @@ for face in Regular Bold; do
 done
 
 work=$(mktemp -d)
-keep_shots() {
-    [ -n "${QUINARELLE_WINE_SHOTS:-}" ] && mkdir -p "$QUINARELLE_WINE_SHOTS" &&
-        cp "$work"/*.png "$QUINARELLE_WINE_SHOTS"/ 2>/dev/null
-    return 0
-}
-trap 'keep_shots; cleanup_session; rm -rf "$work"' EXIT
+trap 'keep_shots "$work"; cleanup_session; rm -rf "$work"' EXIT
 start_x_server "$work"
 start_window_manager "$work"
 start_wine "$prefix"
