@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Cross-builds for 64-bit Windows and packs the release archives:
+# Cross-builds for 64-bit Windows and packs the release downloads:
 #   <build-dir>/pbrain-quinarelle-<version>-win64.zip   the engine (no Qt)
-#   <build-dir>/Quinarelle-<version>-win64.zip          the game
+#   <build-dir>/Quinarelle-<version>-win64.zip          the game, portable
+#   <build-dir>/Quinarelle-<version>-win64.msi          the game's installer
+#   <build-dir>/Quinarelle-<version>-win64-relink.zip   the game's relink kit
 # in the build folders <build-dir>/engine and <build-dir>/game. The game is
 # linked with the static Qt for Windows that scripts/build-qt-win64.sh
 # builds once and caches. Its build runs the artwork generator of a native
 # build: --host-tools names that build's QuinarelleHostTools.cmake; without
 # it, the generator alone is built natively in <build-dir>/tools.
-# Needs MinGW-w64 (g++-mingw-w64-x86-64-posix), which scripts/setup.sh
-# installs.
+# Needs MinGW-w64 (g++-mingw-w64-x86-64-posix) and wixl, which
+# scripts/setup.sh installs.
 # Usage: scripts/package-win64.sh [--game-only] [--host-tools FILE] [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -60,5 +62,5 @@ cmake -S . -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     { cat "$BUILD_DIR/game-configure.log"; exit 1; }
 cmake --build "$game" --parallel "$(nproc)"
 
-packaging/win64/pack-game.sh "$game" "$qt" "$VERSION" "$BUILD_DIR/Quinarelle-$VERSION-win64.zip"
-ls -l "$BUILD_DIR"/*.zip
+packaging/win64/pack-game.sh "$game" "$qt" "$VERSION" "$BUILD_DIR"
+ls -l "$BUILD_DIR"/*.zip "$BUILD_DIR"/*.msi

@@ -19,4 +19,6 @@ TEST_PACKAGES=(ccache libbenchmark-dev g++-mingw-w64-x86-64-posix wine64
                lintian xvfb xdotool imagemagick
                openbox x11-utils  # the windows under a real window manager
                sway swaybg grim qt6-wayland libwayland-dev  # the game under Wayland
-               dpkg-dev ninja-build perl xz-utils)  # the static Qt for Windows, from Debian's source
+               dpkg-dev ninja-build perl xz-utils  # the static Qt for Windows, from Debian's source
+               wixl msitools  # the game's Windows installer: made with wixl, read back with msiinfo
+               icoutils)  # the Windows game's icon and version read back (wrestool)

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Packs the game's Windows release archive from its cross build (made by
-# scripts/package-win64.sh): the stripped Quinarelle.exe, its help document,
-# a readme, the licence, the third-party notices with the texts of the LGPL
-# and GPL, and the relink kit: the game's own object files and the command
-# that links them with Qt, so that the game can be linked again with a
-# modified Qt, as the LGPL asks of a program that carries Qt statically.
-# Text files get Windows line ends. All files sit at the top of the archive,
-# the kit in relink\.
-# Usage: pack-game.sh <game build folder> <Qt prefix> <version> <archive.zip>
+# Packs the game's Windows downloads from its cross build (made by
+# scripts/package-win64.sh), into <out dir>:
+#   Quinarelle-<version>-win64.zip         the portable game: the stripped
+#       Quinarelle.exe, its help document, the player's readme, the licence,
+#       the third-party notices with the texts of the LGPL and GPL;
+#   Quinarelle-<version>-win64.msi         the same files as a per-user
+#       installer (pack-installer.sh);
+#   Quinarelle-<version>-win64-relink.zip  the relink kit: the game's own
+#       object files and the command that links them with Qt, so that the
+#       game can be linked again with a modified Qt, as the LGPL asks of a
+#       program that carries Qt statically. A player never needs it, so it
+#       is a download of its own.
+# Text files get Windows line ends.
+# Usage: pack-game.sh <game build folder> <Qt prefix> <version> <out dir>
 set -euo pipefail
-game=$(realpath "$1") qt=$(realpath "$2") version=$3 zip=$(realpath -m "$4")
+game=$(realpath "$1") qt=$(realpath "$2") version=$3 out=$(realpath -m "$4")
+zip=$out/Quinarelle-$version-win64.zip
+relink_zip=$out/Quinarelle-$version-win64-relink.zip
+msi=$out/Quinarelle-$version-win64.msi
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 notices=$qt/share/quinarelle
@@ -21,8 +29,9 @@ for file in QT-THIRD-PARTY-NOTICES.txt LGPL-3.0-only.txt GPL-3.0-only.txt config
 done
 
 stage=$game/zip
-rm -rf "$stage" "$zip"
-mkdir -p "$stage/LICENSES" "$stage/relink/objects"
+kit=$game/relink
+rm -rf "$stage" "$kit" "$zip" "$relink_zip" "$msi"
+mkdir -p "$stage/LICENSES" "$kit/objects" "$kit/LICENSES" "$out"
 
 crlf() { sed 's/\r$//; s/$/\r/' "$1" >"$2"; }
 fill() { # <template> <output>: the @NAME@ fields of the templates
@@ -52,6 +61,7 @@ fill "$stage/notices.in" "$stage/THIRD-PARTY-NOTICES.txt"
 rm "$stage/notices.in"
 crlf "$notices/LGPL-3.0-only.txt" "$stage/LICENSES/LGPL-3.0.txt"
 crlf "$notices/GPL-3.0-only.txt" "$stage/LICENSES/GPL-3.0.txt"
+cp "$stage/LICENSES/"*.txt "$kit/LICENSES/"
 
 # The relink kit: the link command as the build ran it, with every input of
 # the game's own copied into the kit and Qt's named through $QT.
@@ -72,8 +82,8 @@ for word in "${words[@]}"; do
             [[ $file == /* ]] || file=$game/$word
             if [[ $word != -* && -f $file && ( $file == "$game"/* ) ]]; then
                 relative=${file#"$game"/}
-                mkdir -p "$stage/relink/objects/$(dirname "$relative")"
-                cp "$file" "$stage/relink/objects/$relative"
+                mkdir -p "$kit/objects/$(dirname "$relative")"
+                cp "$file" "$kit/objects/$relative"
                 command+=("objects/$relative")
             else
                 command+=("$word")
@@ -88,14 +98,18 @@ done
     echo ': "${QT:?set QT to the folder your static Qt for Windows is installed in}"'
     printf '%s \\\n' "${command[@]:0:${#command[@]}-1}"
     printf '%s\n' "${command[-1]}"
-} >"$stage/relink/relink.sh"
-chmod +x "$stage/relink/relink.sh"
+} >"$kit/relink.sh"
+chmod +x "$kit/relink.sh"
 {
     cat "$here/RELINK.txt.in"
     sed 's/^/    /' "$notices/configure-flags.txt"
-} >"$stage/relink/RELINK.in"
-fill "$stage/relink/RELINK.in" "$stage/relink/RELINK.txt"
-rm "$stage/relink/RELINK.in"
+} >"$kit/RELINK.in"
+fill "$kit/RELINK.in" "$kit/RELINK.txt"
+rm "$kit/RELINK.in"
 
 (cd "$stage" && cmake -E tar cf "$zip" --format=zip -- *)
-echo "$zip: $(stat -c %s "$zip") bytes"
+(cd "$kit" && cmake -E tar cf "$relink_zip" --format=zip -- *)
+"$here/pack-installer.sh" "$stage" "$game/resources/art/icons/quinarelle.ico" "$version" "$msi"
+for made in "$zip" "$relink_zip" "$msi"; do
+    echo "$made: $(stat -c %s "$made") bytes"
+done

@@ -7,13 +7,19 @@
 #include "widgets/BorderlessWindow.h"
 #include "widgets/PictureControl.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <algorithm>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 constexpr QSize kButtonSize(140, 25);
@@ -26,6 +32,13 @@ QFont DialogFont(const QString& family, int pixelSize, bool bold) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+#ifdef Q_OS_WIN
+    // Full hinting, Windows' default at a scale of 1 (Qt turns it off when
+    // the screen is scaled), snaps the bold face's stems to one pixel at
+    // the dialogs' sizes: bold would look regular. Hinted in height only,
+    // as at other scales and on Linux, the strokes keep their weight.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return font;
 }
 
@@ -57,6 +70,28 @@ void DialogWindow::setVisible(bool visible) {
         LoadGameFonts();
         LayOutText();
     }
+#ifdef Q_OS_WIN
+    // Every dialog's parent is the main window, which makes the main window
+    // its owner on Windows. A closing dialog hands the keyboard to its
+    // owner; one opened from another dialog (the confirmation over Options)
+    // would hand it to the main window, still disabled under the outer
+    // dialog. So the owner is the window that was active at the show, the
+    // dialog below, or else the parent; and it is enabled before the
+    // dialog goes, as for any modal window on Windows (Qt enables it only
+    // after the hide, when the activation has gone elsewhere).
+    if (visible && !isVisible()) {
+        QWidget* below = QApplication::activeWindow();
+        // A window just hidden may still count as active a moment longer.
+        below_ = below != this && below && below->isVisible() ? below : nullptr;
+        QWidget* owner = below_ ? below_.data() : parentWidget() ? parentWidget()->window() : nullptr;
+        if (owner && owner->windowHandle()) {
+            create();
+            windowHandle()->setTransientParent(owner->windowHandle());
+        }
+    }
+    if (!visible && isVisible() && below_ && below_->isVisible())
+        ::EnableWindow(reinterpret_cast<HWND>(below_->winId()), TRUE);
+#endif
     QDialog::setVisible(visible);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QPointer>
 #include <QSize>
 
 class QFont;
@@ -85,6 +86,8 @@ private:
     bool textLaidOut_ = false;
     HoverButton* enter_ = nullptr;
     HoverButton* escape_ = nullptr;
+    // The window that was active when the dialog was shown (see setVisible).
+    QPointer<QWidget> below_;
 };
 
 // Fonts of the dialogs: the game's own typeface, registered before the first

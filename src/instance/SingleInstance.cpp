@@ -1,4 +1,5 @@
 #include "SingleInstance.h"
+#include "InstanceLock.h"
 #include "LocalRequestChannel.h"
 
 #include <QApplication>
@@ -24,10 +25,16 @@ QString UserSettingsFolder() {
 
 // The settings folder with every link resolved, so that one folder reached
 // by two paths gives one name. A folder that cannot be made keeps its path.
+// On Windows the settings are in the registry and the names are those of
+// kernel objects: the folder is not made there.
 QString CanonicalFolder(const QString& settingsFolder) {
+#ifdef Q_OS_WIN
+    return QDir(settingsFolder).absolutePath();
+#else
     QDir().mkpath(settingsFolder);
     const QString canonical = QFileInfo(settingsFolder).canonicalFilePath();
     return canonical.isEmpty() ? QDir(settingsFolder).absolutePath() : canonical;
+#endif
 }
 
 // "Quinarelle-" and a digest of the settings folder.
@@ -68,7 +75,6 @@ bool MakePrivateFolder(const QString& own) {
         return false;
     return ::mkdir(path.constData(), 0700) == 0 && IsPrivateFolder(own);
 }
-#endif
 
 // Where the lock and the socket live: the user's runtime folder, which is
 // private, local to the machine and in memory. When the system gives none
@@ -77,10 +83,6 @@ bool MakePrivateFolder(const QString& own) {
 // game's own beside the settings; never a shared folder.
 QString RuntimeFolder(const QString& canonicalSettingsFolder) {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-#ifdef Q_OS_WIN
-    Q_UNUSED(canonicalSettingsFolder)
-    return runtime;
-#else
     if (!runtime.isEmpty()) {
         const QString canonical = QFileInfo(runtime).canonicalFilePath();
         if (!canonical.isEmpty() && IsPrivateFolder(canonical))
@@ -88,24 +90,17 @@ QString RuntimeFolder(const QString& canonicalSettingsFolder) {
     }
     const QString own = canonicalSettingsFolder + QStringLiteral("/.runtime");
     return MakePrivateFolder(own) ? own : QString();
-#endif
 }
+#endif
 
-// Why whatever is at the lock's path is no lock file, found without opening
-// it (opening a pipe would wait for a writer for good); empty when it is
-// one or nothing is there yet.
-QString NotALockFile(const QString& path) {
-    const QFileInfo info(path);
-    const QString shown = QDir::toNativeSeparators(path);
-    if (info.isSymLink())
-        return QStringLiteral("%1 is a link, not a lock file").arg(shown);
-    if (!info.exists())
-        return {};
-    if (info.isDir())
-        return QStringLiteral("%1 is a folder, not a lock file").arg(shown);
-    if (!info.isFile())
-        return QStringLiteral("%1 is a pipe, a device or a socket, not a lock file").arg(shown);
+// The lock file's folder; none on Windows, where the lock is a mutex.
+QString LockFolder(const QString& canonicalSettingsFolder) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(canonicalSettingsFolder)
     return {};
+#else
+    return RuntimeFolder(canonicalSettingsFolder);
+#endif
 }
 
 QString Unguarded(const QString& cause) {
@@ -119,25 +114,23 @@ QString Unguarded(const QString& cause) {
 SingleInstance::SingleInstance() : SingleInstance(UserSettingsFolder()) {}
 
 SingleInstance::SingleInstance(const QString& settingsFolder)
-    : serverName_(ServerName(settingsFolder)), lock_(LockPath(settingsFolder)) {
-    if (lock_.fileName().isEmpty())
+    : serverName_(ServerName(settingsFolder)), lock_(LockFor(settingsFolder)) {
+#ifndef Q_OS_WIN
+    if (lock_->Path().isEmpty())
         problem_ = Unguarded(QStringLiteral("no private folder can be had for its lock (%1 cannot be made one)")
                                  .arg(QDir::toNativeSeparators(CanonicalFolder(settingsFolder) +
                                                                QStringLiteral("/.runtime"))));
-    // The game holds the lock for its whole run: only a lock whose process
-    // is gone counts as stale, never one that is merely old.
-    lock_.setStaleLockTime(0);
+#endif
 }
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::LockPath(const QString& settingsFolder) {
+std::unique_ptr<InstanceLock> SingleInstance::LockFor(const QString& settingsFolder) {
     const QString canonical = CanonicalFolder(settingsFolder);
-    const QString folder = RuntimeFolder(canonical);
-    if (folder.isEmpty())
-        return {};
-    return folder + QLatin1Char('/') + NameFor(canonical) + QStringLiteral(".lock");
+    return std::make_unique<InstanceLock>(LockFolder(canonical), NameFor(canonical));
 }
+
+QString SingleInstance::LockPath(const QString& settingsFolder) { return LockFor(settingsFolder)->Path(); }
 
 QString SingleInstance::ServerName(const QString& settingsFolder) {
     const QString canonical = CanonicalFolder(settingsFolder);
@@ -154,33 +147,25 @@ QString SingleInstance::ServerName(const QString& settingsFolder) {
 }
 
 bool SingleInstance::Acquire() {
-    // Whatever cannot be trusted, the game runs unguarded rather than not
-    // at all, and says so.
-    if (lock_.fileName().isEmpty())
+    switch (lock_->TryTake()) {
+    case InstanceLock::Outcome::Unavailable:
+        // Whatever cannot be trusted, the game runs unguarded rather than
+        // not at all, and says so.
+        if (problem_.isEmpty())
+            problem_ = Unguarded(lock_->Why());
         return true;
-    QDir().mkpath(QFileInfo(lock_.fileName()).absolutePath());
-    if (const QString odd = NotALockFile(lock_.fileName()); !odd.isEmpty()) {
-        problem_ = Unguarded(odd);
-        return true;
-    }
-    if (lock_.tryLock(0)) {
+    case InstanceLock::Outcome::Taken:
         Listen();
         return true;
-    }
-    if (lock_.error() != QLockFile::LockFailedError) {
-        problem_ = Unguarded(QStringLiteral("its lock file %1 cannot be created (%2)")
-                                 .arg(QDir::toNativeSeparators(lock_.fileName()),
-                                      lock_.error() == QLockFile::PermissionError
-                                          ? QStringLiteral("permission denied")
-                                          : QStringLiteral("an error the system did not name")));
-        return true;
+    case InstanceLock::Outcome::Held:
+        break;
     }
     if (!AskToShow(serverName_, 3000).isEmpty())
         return false;
     // Locked, yet nobody answers: no copy runs behind the lock (its process
     // id has gone to another process of the same name), or that copy could
     // not listen. Running beats refusing to start at all.
-    if (lock_.removeStaleLockFile() && lock_.tryLock(0)) {
+    if (lock_->TakeOverStale()) {
         Listen();
         return true;
     }

@@ -6,11 +6,27 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace {
+
+// Where the ".html" copy goes. On Windows the game's one folder,
+// %LOCALAPPDATA%\Oakhollows\Quinarelle, which the player's readme names (Qt's
+// cache folder would be a "cache" folder inside it); elsewhere the user's
+// cache folder.
+QString CopyFolder() {
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+#endif
+}
+
+} // namespace
+
 QUrl HelpViewUrl(const QString& helpPath) {
-    const QString cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (cacheDir.isEmpty() || !QDir().mkpath(cacheDir))
+    const QString folder = CopyFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
         return QUrl::fromLocalFile(helpPath);
-    const QString copy = cacheDir + QStringLiteral("/Quinarelle-help.html");
+    const QString copy = folder + QStringLiteral("/Quinarelle-help.html");
     // Always refreshed, so an updated game shows its own document.
     QFile::remove(copy);
     if (!QFile::copy(helpPath, copy))
@@ -18,8 +34,11 @@ QUrl HelpViewUrl(const QString& helpPath) {
     return QUrl::fromLocalFile(copy);
 }
 
-void OpenHelpDocument(const QString& helpPath, QObject* owner, std::function<void()> failed) {
+void OpenHelpDocument(const QString& helpPath, QObject* owner, std::function<void(const QString&)> failedFor) {
     const QUrl url = HelpViewUrl(helpPath);
+    const std::function<void()> failed = [failedFor, handedOver = QDir::toNativeSeparators(url.toLocalFile())] {
+        failedFor(handedOver);
+    };
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Qt starts the desktop's opener and forgets it, so its verdict is read
     // here: xdg-open ends with an error when no program is set for the

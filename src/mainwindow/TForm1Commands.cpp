@@ -13,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -67,9 +66,9 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Quinarelle.hlp");
     if (QFileInfo::exists(path)) {
-        OpenHelpDocument(path, this, [this, path] {
-            ShowWarning(this, QStringLiteral("No program is set to open the help file !"),
-                        QDir::toNativeSeparators(path));
+        // The box names the file the desktop was given: the ".html" copy.
+        OpenHelpDocument(path, this, [this](const QString& handedOver) {
+            ShowWarning(this, QStringLiteral("No program is set to open the help file !"), handedOver);
         });
         return;
     }

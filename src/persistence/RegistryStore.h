@@ -22,8 +22,9 @@ namespace RegistryStore {
 bool IsKeyPath(const QString& location);
 
 // Every value of the key with the type the registry keeps: a REG_DWORD
-// reads as an int, a REG_QWORD as a qint64, REG_SZ and REG_EXPAND_SZ as a
-// QString, REG_MULTI_SZ as a QStringList. Value names in the registry do
+// reads as an int, REG_SZ and REG_EXPAND_SZ as a QString; a value of any
+// other type (REG_QWORD, REG_BINARY, REG_MULTI_SZ, ...), which the game
+// never writes, as a ForeignRegistryValue (RegistryValueKind.h). Value names in the registry do
 // not tell case apart, so a value whose name is one of `names` but for its
 // case is read under that name, as the game looks it up.
 SettingsFile::Read ReadValues(const QString& key, const QStringList& names);

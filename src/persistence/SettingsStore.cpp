@@ -2,6 +2,7 @@
 
 #include "IniValueText.h"
 #include "ProductInfo.h"
+#include "RegistryLoadReport.h"
 #include "RegistryStore.h"
 
 #include <QDir>
@@ -252,6 +253,9 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
     std::vector<Value> toWrite;
 
     auto wrongType = [&](const QString& name, const QString& expected) {
+        // The registry's box names every value it cannot take, with its range.
+        if (registry_)
+            return LoadFailed(RegistryLoadReport::BadValuesMessage(stored, file));
         return LoadFailed(QStringLiteral("The setting %1 in %2 has the wrong type: it should be %3 but holds %4.")
                               .arg(Quoted(name), file, expected, StoredValues::Describe(stored.value(name), Typing())),
                           true);

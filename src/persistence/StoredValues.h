@@ -19,7 +19,7 @@ enum class Typing { Text, Typed };
 
 // An integer setting. From text: a decimal signed 32-bit number as written
 // ("7", "-3", "+12"). From a typed store: an integer in the 32-bit range
-// (a REG_DWORD, or a REG_QWORD that a tool wrote for it), never text, even
+// (the registry store hands over only REG_DWORD as one), never text, even
 // text of digits. Anything else (text, a fraction, a list, an empty value,
 // a number out of range) is the wrong type.
 std::optional<std::int32_t> ToInteger(const QVariant& stored, Typing typing = Typing::Text);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -406,9 +407,12 @@ void MainWindowCommandsTest::help() {
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
         QCOMPARE(owner, form);
-        // Which document could not be shown.
+        // Which file the desktop was handed and could not show: the
+        // ".html" copy in the user's cache folder, not the document itself.
         if (present)
-            QCOMPARE(informative, QDir::toNativeSeparators(document.Path()));
+            QCOMPARE(informative,
+                     QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                              QStringLiteral("/Quinarelle-help.html")));
     }
     // The game goes on.
     QCOMPARE(fixture_->Session().Board, before);

@@ -425,8 +425,9 @@ private slots:
         row("integer", "NField", 7, 7, 7);
         row("negative integer", "Score1", -5, -5, -5);
         row("digits as text", "NField", QString("7"), 7, refused);
-        row("64-bit in range", "NField", qint64(7), 7, 7);
-        row("64-bit, smallest 32-bit", "GameWin", qint64(-2147483647 - 1), -2147483647 - 1, -2147483647 - 1);
+        // The game writes REG_DWORD: a REG_QWORD is another type, in range or not.
+        row("64-bit in range", "NField", qint64(7), 7, refused);
+        row("64-bit, smallest 32-bit", "GameWin", qint64(-2147483647 - 1), -2147483647 - 1, refused);
         row("64-bit out of range", "NField", qint64(1) << 33, refused, refused);
         row("words", "NField", QString("abc"), refused, refused);
         row("list as integer", "NField", QStringList({"1", "2"}), refused, refused);

@@ -164,7 +164,7 @@ private slots:
         QVERIFY(!store.Load(session));
         QCOMPARE(errors_.size(), 1);
         QCOMPARE(errors_[0], QStringLiteral("The setting \"NField\" in %1 has the wrong type: it should be a whole "
-                                            "number from -2147483648 to 2147483647 but holds the text \"7\". "
+                                            "number from 1 to 3 (REG_DWORD) but holds the text \"7\". "
                                             "Nothing will be saved until the registry key is corrected or removed "
                                             "and the game is started again.")
                                  .arg(scratch.Location()));
@@ -177,6 +177,39 @@ private slots:
         QVERIFY(written_.isEmpty());
         QCOMPARE(scratch.Values(), before);
         QCOMPARE(scratch.RegistryType("NField"), kRegSz);
+    }
+
+    // Every value the load cannot take is named in its one box: text
+    // digits, a REG_QWORD counter and a REG_BINARY name (whose bytes,
+    // line break and all, are not quoted as text); the load still stops at
+    // the first and saves nothing.
+    void registryBadValuesAllInOneBox() {
+        SKIP_WITHOUT_REGISTRY("an INI file holds no value types");
+        ScratchStore scratch;
+        scratch.Put({{"NField", QStringLiteral("7")}, {"GameAll", qint64(3)},
+                     {"Player2", QStringLiteral("A\nB") + QChar(u'\0') + QStringLiteral("C")}, {"Score2", 70}});
+        QCOMPARE(scratch.RegistryType("GameAll"), kRegQword);
+        QCOMPARE(scratch.RegistryType("Player2"), kRegBinary);
+        const QVariantMap before = scratch.Values();
+        SettingsStore store(scratch.Location());
+        Watch(store);
+        quinarelle::GameSession session;
+        QVERIFY(!store.Load(session));
+        QCOMPARE(errors_.size(), 1);
+        QVERIFY2(errors_[0].startsWith(QStringLiteral("The settings \"NField\", \"GameAll\" and \"Player2\" in %1 "
+                                                      "have the wrong type: \"NField\" should be a whole number "
+                                                      "from 1 to 3 (REG_DWORD) but holds the text \"7\"; \"GameAll\" "
+                                                      "should be a whole number of games from 0 to 2147483647 "
+                                                      "(REG_DWORD) but holds a 64-bit number (REG_QWORD), 3; "
+                                                      "\"Player2\" should be a name, as text (REG_SZ) but holds "
+                                                      "binary data (REG_BINARY) of ")
+                                           .arg(scratch.Location())),
+                 qPrintable(errors_[0]));
+        QVERIFY(!errors_[0].contains(QLatin1Char('\n')));
+        QCOMPARE(session.NField, 1);
+        QCOMPARE(session.GameAll, 0);
+        QVERIFY(written_.isEmpty());
+        QCOMPARE(scratch.Values(), before);
     }
 
     // A name may also be an expandable text (REG_EXPAND_SZ), taken as

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QtEndian>
 #include <QtTest>
@@ -63,6 +64,7 @@ private slots:
     void denseVariantsAreRedrawnNotEnlarged_data();
     void denseVariantsAreRedrawnNotEnlarged();
     void iconsHaveAlpha();
+    void windowsIconHoldsEachSize();
 };
 
 void ArtworkTest::bitmapHasGameLayout_data() {
@@ -213,6 +215,25 @@ void ArtworkTest::iconsHaveAlpha() {
         QVERIFY(icon.hasAlphaChannel());
         QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);                // transparent corner
         QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255); // opaque tile
+    }
+}
+
+// The Windows program's icon file: every size Windows asks for, each the
+// same picture as the PNG icon of that size, read back by Qt's own reader.
+void ArtworkTest::windowsIconHoldsEachSize() {
+    QImageReader reader(QStringLiteral(QUINARELLE_WINDOWS_ICON), "ico");
+    QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
+    const QList<int> expected = {16, 24, 32, 48, 64, 128, 256};
+    QCOMPARE(reader.imageCount(), expected.size());
+    for (int index = 0; index < expected.size(); ++index) {
+        QVERIFY(reader.jumpToImage(index));
+        const QImage entry = reader.read().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!entry.isNull(), qPrintable(reader.errorString()));
+        const int size = expected[index];
+        const QImage png =
+            QImage(QStringLiteral(":/icons/quinarelle-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(entry.size(), QSize(size, size));
+        QCOMPARE(entry, png);
     }
 }
 

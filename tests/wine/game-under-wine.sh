@@ -31,14 +31,7 @@ won_game=$(sed '/^-$/,$d' <<<"$games")
 lost_game=$(sed '1,/^-$/d' <<<"$games")
 
 work=$(mktemp -d)
-# The screenshots are kept for a person to look at when asked for, failed
-# or not.
-keep_shots() {
-    [ -n "${QUINARELLE_WINE_SHOTS:-}" ] && mkdir -p "$QUINARELLE_WINE_SHOTS" &&
-        cp "$work"/*.png "$QUINARELLE_WINE_SHOTS"/ 2>/dev/null
-    return 0
-}
-trap 'keep_shots; cleanup_session; rm -rf "$work"' EXIT
+trap 'keep_shots "$work"; cleanup_session; rm -rf "$work"' EXIT
 start_x_server "$work"
 start_window_manager "$work"
 start_wine "$prefix"

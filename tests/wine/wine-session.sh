@@ -6,6 +6,7 @@
 #   start_window_manager <work folder> openbox on that server
 #   start_wine <prefix folder>         WINEPREFIX ready, its server kept up
 #   to_windows_path <path>             the path as wine's programs see it
+#   keep_shots <work folder>           its screenshots into $QUINARELLE_WINE_SHOTS, when set
 #   cleanup_session                    stops what was started (trapped on EXIT)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -20,6 +21,14 @@ cleanup_session() {
     wait 2>/dev/null
 }
 trap cleanup_session EXIT
+
+# The screenshots are kept for a person to look at when asked for, failed
+# or not.
+keep_shots() {
+    [ -n "${QUINARELLE_WINE_SHOTS:-}" ] && mkdir -p "$QUINARELLE_WINE_SHOTS" &&
+        cp "$1"/*.png "$QUINARELLE_WINE_SHOTS"/ 2>/dev/null
+    return 0
+}
 
 start_x_server() {
     local work=$1

@@ -5,8 +5,9 @@
 //     two and three times the resolution for high-density screens,
 //     OUTPUT_DIR/bitmaps/<name>@2x.png and @3x.png; the status labels' glyph
 //     advances, OUTPUT_DIR/StatusDigitAdvances.h; and
-//     OUTPUT_DIR/icons/quinarelle-<size>.png. Fails when the status labels'
-//     font is not the face their glyph strip is drawn for. The lettering
+//     OUTPUT_DIR/icons/quinarelle-<size>.png, with the sizes up to 256 in
+//     one Windows icon file, OUTPUT_DIR/icons/quinarelle.ico. Fails when the
+//     status labels' font is not the face their glyph strip is drawn for. The lettering
 //     comes from the faces of the game's typeface in FONT_DIR
 //     (LiberationSans-Regular, -Bold and -BoldItalic.ttf), not from the
 //     system's fonts.
@@ -15,6 +16,7 @@
 //     to look at the artwork without running the game.
 #include "BmpWriter.h"
 #include "Catalogue.h"
+#include "IcoFile.h"
 #include "Icons.h"
 #include "Lettering.h"
 #include "MockWindows.h"
@@ -30,6 +32,10 @@
 namespace {
 
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+// The sizes Windows asks a program's icon for, from the small one of a
+// title bar or list to Explorer's largest view (scaled screens pick the
+// next larger).
+constexpr int kWindowsIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 bool WriteDenseVariants(const QString& bitmaps, int scale) {
     const PictureSet pictures = DrawAllBitmaps(scale);
@@ -78,6 +84,15 @@ int WriteArtwork(const QString& dir) {
             std::fprintf(stderr, "quinarelle-artgen: cannot write %s\n", qPrintable(path));
             return 1;
         }
+    }
+    QList<QImage> windowsIcons;
+    for (int size : kWindowsIconSizes)
+        windowsIcons.append(AppIcon(size));
+    const QString ico = icons + QStringLiteral("/quinarelle.ico");
+    const QByteArray icoBytes = IcoFileBytes(windowsIcons);
+    if (icoBytes.isEmpty() || !WriteFileBytes(icoBytes, ico)) {
+        std::fprintf(stderr, "quinarelle-artgen: cannot write %s\n", qPrintable(ico));
+        return 1;
     }
     return 0;
 }

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Makes the game's per-user Windows installer from the staged files of its
+# portable archive (pack-game.sh stages them) and the program's icon file
+# (for the Start menu and Settings > Apps), with wixl from Quinarelle.wxs.
+# The package's version is the game's with a third field (1.0 is 1.0.0):
+# Windows Installer compares three.
+# Usage: pack-installer.sh <staged files> <icon.ico> <version> <installer.msi>
+set -euo pipefail
+stage=$(realpath "$1") icon=$(realpath "$2") version=$3 msi=$(realpath -m "$4")
+here=$(cd "$(dirname "$0")" && pwd)
+command -v wixl >/dev/null || { echo "wixl is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+fields=$(tr -cd . <<<"$version" | wc -c)
+msi_version=$version
+[ "$fields" -ge 2 ] || msi_version=$version.0
+# wixl takes the files' paths relative to where it runs. It notes what it
+# leaves to Windows Installer's defaults on standard error; a real failure
+# is its exit status.
+# Settings > Apps shows the size of the installed files.
+size_kb=$(du -sk --apparent-size "$stage" | cut -f1)
+(cd "$stage" && wixl -a x64 -D Version="$msi_version" -D Stage=. -D Icon="$(realpath --relative-to=. "$icon")" \
+    -D SizeKb="$size_kb" \
+    -o "$msi" "$here/Quinarelle.wxs") 2>"$msi.log" ||
+    { cat "$msi.log" >&2; exit 1; }
+rm -f "$msi.log"
