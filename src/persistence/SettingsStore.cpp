@@ -255,7 +255,7 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
     auto wrongType = [&](const QString& name, const QString& expected) {
         // The registry's box names every value it cannot take, with its range.
         if (registry_)
-            return LoadFailed(RegistryLoadReport::BadValuesMessage(stored, file));
+            return LoadFailed(RegistryLoadReport::BadValuesMessage(stored, file), true);
         return LoadFailed(QStringLiteral("The setting %1 in %2 has the wrong type: it should be %3 but holds %4.")
                               .arg(Quoted(name), file, expected, StoredValues::Describe(stored.value(name), Typing())),
                           true);
