@@ -32,7 +32,7 @@ void TForm1::Button1Click() {
     // is ending, the next one starts by itself.
     if (!GameInProgress(session_))
         return;
-    Dialogs().Form5a->InfoLabel->setText(QStringLiteral("Start new game ?"));
+    Dialogs().Form5a->InfoLabel->setText(tr("Start new game ?"));
     Dialogs().Form5a->exec();
     if (Dialogs().Form5a->Answer == QLatin1String("Yes"))
         StartNewGame();
@@ -68,12 +68,12 @@ void TForm1::Button4Click() {
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Quinarelle.hlp");
     if (QFileInfo::exists(path)) {
         OpenHelpDocument(path, this, [this, path] {
-            ShowWarning(this, QStringLiteral("No program is set to open the help file !"),
+            ShowWarning(this, tr("No program is set to open the help file !"),
                         QDir::toNativeSeparators(path));
         });
         return;
     }
-    ShowWarning(this, QStringLiteral("Help file not found !"));
+    ShowWarning(this, tr("Help file not found !"));
 }
 
 void TForm1::Button5Click() {
@@ -93,7 +93,7 @@ void TForm1::CloseForm(QCloseEvent* event) {
     event->accept();
     if (!GameInProgress(session_))
         return;
-    Dialogs().Form5a->InfoLabel->setText(QStringLiteral("Close program ?"));
+    Dialogs().Form5a->InfoLabel->setText(tr("Close program ?"));
     Dialogs().Form5a->exec();
     if (Dialogs().Form5a->Answer == QLatin1String("No"))
         event->ignore();
