@@ -20,6 +20,7 @@ DEB_CHROOT_PACKAGES=(mmdebstrap)
 # package on a private X server, found, grabbed and clicked).
 TEST_PACKAGES=(ccache libbenchmark-dev g++-mingw-w64-x86-64-posix wine64
                lintian xvfb xdotool imagemagick
+               desktop-file-utils appstream  # the menu entry and the AppStream file validated
                openbox x11-utils  # the windows under a real window manager
                sway swaybg grim qt6-wayland libwayland-dev  # the game under Wayland
                dpkg-dev ninja-build perl xz-utils)  # the static Qt for Windows, from Debian's source
