@@ -54,7 +54,11 @@ QString TranslationFor(const QStringList& uiLanguages) {
 }
 
 QString InstallTranslations(QCoreApplication& app) {
-    const QString language = TranslationFor(QLocale::system().uiLanguages());
+    return InstallTranslations(app, QLocale::system().uiLanguages());
+}
+
+QString InstallTranslations(QCoreApplication& app, const QStringList& uiLanguages) {
+    const QString language = TranslationFor(uiLanguages);
     if (language.isEmpty())
         return {};
     auto* translator = new QTranslator(&app);

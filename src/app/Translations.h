@@ -11,9 +11,11 @@ class QCoreApplication;
 // Returns the language chosen ("de", "pt_BR"), empty for English.
 QString TranslationFor(const QStringList& uiLanguages);
 
-// Installs the game's translation for the system's languages
-// (QLocale::system().uiLanguages(): LANGUAGE, LC_MESSAGES, LANG on Linux,
-// the display language on Windows) and returns the language, as above.
+// Installs the game's translation for those languages, by default the
+// system's (QLocale::system().uiLanguages(): LANGUAGE, LC_MESSAGES, LANG on
+// Linux, the display language on Windows), and returns the language, as
+// above.
+QString InstallTranslations(QCoreApplication& app, const QStringList& uiLanguages);
 QString InstallTranslations(QCoreApplication& app);
 
 // The languages the game carries, as their translation files name them.
