@@ -147,6 +147,11 @@
         <source>no stones yet</source>
         <translation>камней пока нет</translation>
     </message>
+    <message>
+        <source>en</source>
+        <comment>language code of the help document Quinarelle.&lt;code&gt;.hlp</comment>
+        <translation>ru</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

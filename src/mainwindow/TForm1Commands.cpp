@@ -65,7 +65,9 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Quinarelle.hlp");
+    // Each translation names the language of its help document.
+    const QString path = HelpDocumentPath(QCoreApplication::applicationDirPath(),
+                                          tr("en", "language code of the help document Quinarelle.<code>.hlp"));
     if (QFileInfo::exists(path)) {
         OpenHelpDocument(path, this, [this, path] {
             ShowWarning(this, tr("No program is set to open the help file !"),
