@@ -43,7 +43,9 @@ function(quinarelle_install_game)
         list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${bin_dir}/quinarelle\")
     " ${component})
 
-    install(FILES ${packaging}/../help/Quinarelle.hlp DESTINATION ${ARG_GAME_DIR} ${component})
+    # The English help keeps its name; each translation's beside it.
+    file(GLOB translated_help ${packaging}/../help/Quinarelle.*.hlp)
+    install(FILES ${packaging}/../help/Quinarelle.hlp ${translated_help} DESTINATION ${ARG_GAME_DIR} ${component})
     install(FILES ${packaging}/quinarelle.desktop DESTINATION ${ARG_DATADIR}/applications ${component})
     install(FILES ${packaging}/example.oakhollows.Quinarelle.metainfo.xml
             DESTINATION ${ARG_DATADIR}/metainfo ${component})

@@ -1,5 +1,6 @@
 #include "FailureBoxes.h"
 #include "QuinarelleApp.h"
+#include "Translations.h"
 #include "WaylandClient.h"
 #include "mainwindow/TForm1.h"
 #include "WindowIcon.h"
@@ -17,6 +18,9 @@ int main(int argc, char* argv[]) {
     // No display name: on X11 Qt appends it to every window's title, and
     // the dialogs' and the message boxes' captions are their own.
     QApplication::setOrganizationName(QStringLiteral("Oakhollows"));
+    // Before anything is shown or reported: every text in the player's
+    // language. Nothing stored depends on it.
+    InstallTranslations(app);
 
     // A second copy shows the running one and leaves the store alone.
     SingleInstance instance;

@@ -43,28 +43,28 @@ std::pair<int, int> RowsInsideFrame(const QGroupBox* box) {
 } // namespace
 
 TForm2::TForm2(quinarelle::GameSession& session, SettingsStore& store, Forms& forms, QWidget* parent)
-    : DialogWindow(parent, QStringLiteral(" Options"), QSize(343, 185), kSurface),
+    : DialogWindow(parent, tr(" Options"), QSize(343, 185), kSurface),
       session_(session), store_(store), forms_(forms) {
     // The window's font is the group boxes' caption font.
     setFont(DialogFont(QStringLiteral("MS Sans Serif"), 11, false));
 
     AddPicture(this, QStringLiteral("TopImage"), QRect(0, 0, 140, 25), QStringLiteral("F2Top"));
 
-    Box1 = AddBox(QStringLiteral("Box1"), QRect(8, 32, 178, 73), QStringLiteral(" Field  "));
+    Box1 = AddBox(QStringLiteral("Box1"), QRect(8, 32, 178, 73), tr(" Field  "));
     Box1Image1 = AddPreview(Box1, QStringLiteral("Box1Image1"), QRect(9, 16, 48, 48));
     Box1Image2 = AddPreview(Box1, QStringLiteral("Box1Image2"), QRect(65, 16, 48, 48));
     Box1Image3 = AddPreview(Box1, QStringLiteral("Box1Image3"), QRect(121, 16, 48, 48));
     for (PictureControl* image : {Box1Image1, Box1Image2, Box1Image3})
         connect(image, &PictureControl::clicked, this, [this, image] { Box1ImageClick(image); });
 
-    Box2 = AddBox(QStringLiteral("Box2"), QRect(8, 108, 178, 73), QStringLiteral(" Figures  "));
+    Box2 = AddBox(QStringLiteral("Box2"), QRect(8, 108, 178, 73), tr(" Figures  "));
     Box2Image1 = AddPreview(Box2, QStringLiteral("Box2Image1"), QRect(9, 16, 48, 48));
     Box2Image2 = AddPreview(Box2, QStringLiteral("Box2Image2"), QRect(65, 16, 48, 48));
     Box2Image3 = AddPreview(Box2, QStringLiteral("Box2Image3"), QRect(121, 16, 48, 48));
     for (PictureControl* image : {Box2Image1, Box2Image2, Box2Image3})
         connect(image, &PictureControl::clicked, this, [this, image] { Box2ImageClick(image); });
 
-    Box3 = AddBox(QStringLiteral("Box3"), QRect(192, 32, 137, 61), QStringLiteral(" Game started  "));
+    Box3 = AddBox(QStringLiteral("Box3"), QRect(192, 32, 137, 61), tr(" Game started  "));
     Box3Image1 = AddPreview(Box3, QStringLiteral("Box3Image1"), QRect(28, 20, 32, 32));
     Box3Image2 = AddPreview(Box3, QStringLiteral("Box3Image2"), QRect(76, 20, 32, 32));
     for (PictureControl* image : {Box3Image1, Box3Image2})
@@ -76,9 +76,9 @@ TForm2::TForm2(quinarelle::GameSession& session, SettingsStore& store, Forms& fo
                         QStringLiteral("F2Button2B"), [this] { Button2Click(); });
     Button3 = AddButton(QStringLiteral("Button3"), QPoint(192, 153), QStringLiteral("F2Button3A"),
                         QStringLiteral("F2Button3B"), [this] { Button3Click(); });
-    Button1->SetAccessibleText(QStringLiteral("Reset game counter"));
-    Button2->SetAccessibleText(QStringLiteral("OK"));
-    Button3->SetAccessibleText(QStringLiteral("Cancel"));
+    Button1->SetAccessibleText(tr("Reset game counter"));
+    Button2->SetAccessibleText(tr("OK"));
+    Button3->SetAccessibleText(tr("Cancel"));
     SetKeyAnswers(Button2, Button3);
 }
 
@@ -168,7 +168,7 @@ bool TForm2::Confirmed(const QString& question) {
 }
 
 void TForm2::Button1Click() {
-    if (!Confirmed(QStringLiteral("Reset game counter ?")))
+    if (!Confirmed(tr("Reset game counter ?")))
         return;
     session_.GameAll = 0;
     session_.GameWin = 0;
@@ -178,7 +178,7 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Button2Click() {
-    if (!Confirmed(QStringLiteral("Apply these settings ?")))
+    if (!Confirmed(tr("Apply these settings ?")))
         return;
     store_.Write({SettingsStore::Integer(QStringLiteral("NField"), session_.NField),
                   SettingsStore::Integer(QStringLiteral("NPair"), session_.NPair),

@@ -5,7 +5,7 @@
 #include <QLabel>
 
 TForm3a::TForm3a(Forms&, QWidget* parent)
-    : DialogWindow(parent, QStringLiteral(" Game result"), QSize(275, 131), QColor(237, 237, 237)) {
+    : DialogWindow(parent, tr(" Game result"), QSize(275, 131), QColor(237, 237, 237)) {
     LogoImage = AddPicture(this, QStringLiteral("LogoImage"), QRect(12, 12, 74, 74), QStringLiteral("F3aLogo"));
     // The logo control takes the size of its picture.
     if (LogoImage->pictureSize().isValid())
@@ -19,7 +19,7 @@ TForm3a::TForm3a(Forms&, QWidget* parent)
 
     Button1 = AddButton(QStringLiteral("Button1"), QPoint(72, 100), QStringLiteral("F3aButton1A"),
                         QStringLiteral("F3aButton1B"), [this] { Button1Click(); });
-    Button1->SetAccessibleText(QStringLiteral("OK"));
+    Button1->SetAccessibleText(tr("OK"));
     SetKeyAnswers(Button1, Button1);
 }
 

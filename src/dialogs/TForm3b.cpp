@@ -11,10 +11,18 @@ QString RankPrefix(int rank) {
     return QStringLiteral("%1. ").arg(rank);
 }
 
+// The table's stored placeholder name is shown in the player's language;
+// the store keeps it as it is.
+QString ShownName(const std::string& stored) {
+    if (stored == quinarelle::HighScoreTable::kNoName)
+        return TForm3b::tr("NoName");
+    return QString::fromStdString(stored);
+}
+
 } // namespace
 
 TForm3b::TForm3b(quinarelle::GameSession& session, SettingsStore& store, Forms&, QWidget* parent)
-    : DialogWindow(parent, QStringLiteral(" High Scores"), QSize(282, 255), QColor(237, 237, 237)),
+    : DialogWindow(parent, tr(" High Scores"), QSize(282, 255), QColor(237, 237, 237)),
       session_(session), store_(store) {
     font_ = DialogFont(QStringLiteral("Arial"), 11, true);
     const QFont& font = font_;
@@ -22,9 +30,9 @@ TForm3b::TForm3b(quinarelle::GameSession& session, SettingsStore& store, Forms&,
 
     AddPicture(this, QStringLiteral("TopImage"), QRect(0, 0, 140, 25), QStringLiteral("F3bTop"));
     TopLabel1 = AddLabel(this, QStringLiteral("TopLabel1"), QRect(12, 40, 94, 14),
-                         QStringLiteral("Enter your name:"), font, left);
-    TopLabel2 = AddLabel(this, QStringLiteral("TopLabel2"), QRect(68, 72, 31, 14), QStringLiteral("Name"), font, left);
-    TopLabel3 = AddLabel(this, QStringLiteral("TopLabel3"), QRect(212, 72, 37, 14), QStringLiteral("Moves"), font, left);
+                         tr("Enter your name:"), font, left);
+    TopLabel2 = AddLabel(this, QStringLiteral("TopLabel2"), QRect(68, 72, 31, 14), tr("Name"), font, left);
+    TopLabel3 = AddLabel(this, QStringLiteral("TopLabel3"), QRect(212, 72, 37, 14), tr("Moves"), font, left);
     for (int r = 1; r <= quinarelle::HighScoreTable::Ranks; ++r) {
         const int top = 72 + 24 * r;
         NameLabels[r] = AddLabel(this, QStringLiteral("Label%1a").arg(r), QRect(12, top, 149, 14), QString(), font, left);
@@ -33,7 +41,7 @@ TForm3b::TForm3b(quinarelle::GameSession& session, SettingsStore& store, Forms&,
     }
     Button1 = AddButton(QStringLiteral("Button1"), QPoint(128, 220), QStringLiteral("F3bButton1A"),
                         QStringLiteral("F3bButton1B"), [this] { Button1Click(); });
-    Button1->SetAccessibleText(QStringLiteral("OK"));
+    Button1->SetAccessibleText(tr("OK"));
     // Escape as OK: in entry mode a record won is never thrown away by a
     // key; Enter in the name field confirms the name the same way.
     SetKeyAnswers(Button1, Button1);
@@ -79,7 +87,7 @@ void TForm3b::ActivateForm() {
                 NewRank = r;
     }
     for (int r = 1; r <= quinarelle::HighScoreTable::Ranks; ++r) {
-        NameLabels[r]->setText(RankPrefix(r) + QString::fromStdString(table.Player[r]));
+        NameLabels[r]->setText(RankPrefix(r) + ShownName(table.Player[r]));
         MovesLabels[r]->setText(QString::number(table.Score[r]));
     }
     Edit1->clear();

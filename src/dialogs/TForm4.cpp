@@ -44,7 +44,7 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 } // namespace
 
 TForm4::TForm4(Forms&, QWidget* parent)
-    : DialogWindow(parent, QStringLiteral(" About"), QSize(383, 201), QColor(237, 237, 237)) {
+    : DialogWindow(parent, tr(" About"), QSize(383, 201), QColor(237, 237, 237)) {
     const QFont font = DialogFont(QStringLiteral("Arial"), 11, false);
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
 
@@ -62,9 +62,9 @@ TForm4::TForm4(Forms&, QWidget* parent)
     SetTextColour(ProduceLabel, kNoticeColour);
 
     InternetLabel1 = AddLabel(this, QStringLiteral("InternetLabel1"), QRect(200, 62, 45, 14),
-                              QStringLiteral("Internet:"), font, topLeft);
+                              tr("Internet:"), font, topLeft);
     SetTextColour(InternetLabel1, kNoticeColour);
-    MailLabel1 = AddLabel(this, QStringLiteral("MailLabel1"), QRect(200, 102, 45, 14), QStringLiteral("E-mail:"),
+    MailLabel1 = AddLabel(this, QStringLiteral("MailLabel1"), QRect(200, 102, 45, 14), tr("E-mail:"),
                           font, topLeft);
     SetTextColour(MailLabel1, kNoticeColour);
 
@@ -90,13 +90,13 @@ TForm4::TForm4(Forms&, QWidget* parent)
     QFont bold = font;
     bold.setBold(true);
     VersionLabel = AddLabel(this, QStringLiteral("VersionLabel"), QRect(56, 164, 69, 14),
-                            QStringLiteral(" version ") + ProductInfo::Version, bold, Qt::AlignCenter);
+                            tr(" version ") + ProductInfo::Version, bold, Qt::AlignCenter);
     // The one label that is not transparent over the background.
     VersionLabel->setAutoFillBackground(true);
 
     Button1 = AddButton(QStringLiteral("Button1"), QPoint(232, 164), QStringLiteral("F4Button1A"),
                         QStringLiteral("F4Button1B"), [this] { Button1Click(); });
-    Button1->SetAccessibleText(QStringLiteral("OK"));
+    Button1->SetAccessibleText(tr("OK"));
     SetKeyAnswers(Button1, Button1);
 }
 

@@ -10,7 +10,7 @@ const QString kNo = QStringLiteral("No");
 } // namespace
 
 TForm5a::TForm5a(Forms&, QWidget* parent)
-    : DialogWindow(parent, QStringLiteral(" Confirmation"), QSize(300, 121), QColor(237, 237, 237)) {
+    : DialogWindow(parent, tr(" Confirmation"), QSize(300, 121), QColor(237, 237, 237)) {
     AddPicture(this, QStringLiteral("TopImage"), QRect(0, 0, 140, 25), QStringLiteral("F5aTop"));
     InfoLabel = AddLabel(this, QStringLiteral("InfoLabel"), QRect(28, 36, 253, 37), QString(),
                          DialogFont(QStringLiteral("Arial"), 16, true), Qt::AlignCenter);
@@ -22,8 +22,8 @@ TForm5a::TForm5a(Forms&, QWidget* parent)
                         QStringLiteral("F5aButton1B"), [this] { Button1Click(); });
     Button2 = AddButton(QStringLiteral("Button2"), QPoint(152, 88), QStringLiteral("F5aButton2A"),
                         QStringLiteral("F5aButton2B"), [this] { Button2Click(); });
-    Button1->SetAccessibleText(kYes);
-    Button2->SetAccessibleText(kNo);
+    Button1->SetAccessibleText(tr("Yes"));
+    Button2->SetAccessibleText(tr("No"));
     // Enter is the question box's usual yes, Escape its no.
     SetKeyAnswers(Button1, Button2);
 }

@@ -6,7 +6,7 @@ namespace quinarelle {
 
 void HighScoreTable::SetDefaults() {
     for (int r = 1; r <= Ranks; ++r) {
-        Player[r] = "NoName";
+        Player[r] = kNoName;
         Score[r] = 10 * r + 50;
     }
 }

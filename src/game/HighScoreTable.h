@@ -11,6 +11,8 @@ namespace quinarelle {
 // the stored value names ("Player3", "Score3").
 struct HighScoreTable {
     static constexpr int Ranks = 5;
+    // The stored name of an empty place, in every language.
+    static constexpr const char* kNoName = "NoName";
 
     std::array<std::string, Ranks + 1> Player;
     std::array<std::int32_t, Ranks + 1> Score{};

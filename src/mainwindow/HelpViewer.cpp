@@ -3,8 +3,21 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+
+QString HelpDocumentPath(const QString& folder, const QString& language) {
+    const QString english = folder + QStringLiteral("/Quinarelle.hlp");
+    // A language code is letters and at most one underscore ("pt_BR"),
+    // never a path.
+    static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    if (language == QLatin1String("en") || !code.match(language).hasMatch())
+        return english;
+    const QString translated = folder + QStringLiteral("/Quinarelle.%1.hlp").arg(language);
+    return QFileInfo::exists(translated) ? translated : english;
+}
 
 namespace {
 

@@ -7,6 +7,11 @@
 
 class QObject;
 
+// The help document in folder: in the given language when the game carries
+// it (Quinarelle.<language>.hlp beside the English one), otherwise the
+// English "Quinarelle.hlp", whose name never changes.
+QString HelpDocumentPath(const QString& folder, const QString& language);
+
 // The address to hand to the desktop for the help document. The document
 // keeps its historic name "Quinarelle.hlp" but is an HTML page; desktops
 // that go by the file name take ".hlp" for the old Windows help format and

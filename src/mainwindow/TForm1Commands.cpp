@@ -31,7 +31,7 @@ void TForm1::Button1Click() {
     // is ending, the next one starts by itself.
     if (!GameInProgress(session_))
         return;
-    Dialogs().Form5a->InfoLabel->setText(QStringLiteral("Start new game ?"));
+    Dialogs().Form5a->InfoLabel->setText(tr("Start new game ?"));
     Dialogs().Form5a->exec();
     if (Dialogs().Form5a->Answer == QLatin1String("Yes"))
         StartNewGame();
@@ -64,15 +64,17 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Quinarelle.hlp");
+    // Each translation names the language of its help document.
+    const QString path = HelpDocumentPath(QCoreApplication::applicationDirPath(),
+                                          tr("en", "language code of the help document Quinarelle.<code>.hlp"));
     if (QFileInfo::exists(path)) {
         // The box names the file the desktop was given: the ".html" copy.
         OpenHelpDocument(path, this, [this](const QString& handedOver) {
-            ShowWarning(this, QStringLiteral("No program is set to open the help file !"), handedOver);
+            ShowWarning(this, tr("No program is set to open the help file !"), handedOver);
         });
         return;
     }
-    ShowWarning(this, QStringLiteral("Help file not found !"));
+    ShowWarning(this, tr("Help file not found !"));
 }
 
 void TForm1::Button5Click() {
@@ -92,7 +94,7 @@ void TForm1::CloseForm(QCloseEvent* event) {
     event->accept();
     if (!GameInProgress(session_))
         return;
-    Dialogs().Form5a->InfoLabel->setText(QStringLiteral("Close program ?"));
+    Dialogs().Form5a->InfoLabel->setText(tr("Close program ?"));
     Dialogs().Form5a->exec();
     if (Dialogs().Form5a->Answer == QLatin1String("No"))
         event->ignore();

@@ -113,7 +113,7 @@ void TForm1::CheckFive(int side) {
     if (side == csHuman) {
         CheckScore();
     } else {
-        Dialogs().Form3a->InfoLabel->setText(QStringLiteral("You lose !"));
+        Dialogs().Form3a->InfoLabel->setText(tr("You lose !"));
         Dialogs().Form3a->exec();
     }
     if (closing_)
@@ -166,7 +166,7 @@ void TForm1::CheckScore() {
         Dialogs().Form3b->Mode = 2;
         Dialogs().Form3b->exec();
     } else {
-        Dialogs().Form3a->InfoLabel->setText(QStringLiteral("You win !"));
+        Dialogs().Form3a->InfoLabel->setText(tr("You win !"));
         Dialogs().Form3a->exec();
     }
 }

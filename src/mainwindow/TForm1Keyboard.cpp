@@ -7,6 +7,7 @@
 #include "widgets/PictureControl.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShortcut>
@@ -16,7 +17,7 @@ using namespace quinarelle;
 namespace {
 
 QString CellText(QPoint cell) {
-    return QStringLiteral("column %1, row %2").arg(cell.x()).arg(cell.y());
+    return QCoreApplication::translate("TForm1", "column %1, row %2").arg(cell.x()).arg(cell.y());
 }
 
 } // namespace
@@ -47,16 +48,17 @@ void TForm1::CreateKeyboard() {
         HoverButton* button;
         const char* text;
     } names[] = {
-        {Button1, "New Game (Ctrl+N)"}, {Button2, "Options (Ctrl+,)"}, {Button3, "High Scores (Ctrl+H)"},
-        {Button4, "Help (F1)"},         {Button5, "About (Ctrl+I)"},  {Button6, "Exit (Ctrl+Q)"},
-        {MinimizeButton, "Minimize"},   {CloseButton, "Close"},
+        {Button1, QT_TR_NOOP("New Game (Ctrl+N)")}, {Button2, QT_TR_NOOP("Options (Ctrl+,)")},
+        {Button3, QT_TR_NOOP("High Scores (Ctrl+H)")},
+        {Button4, QT_TR_NOOP("Help (F1)")}, {Button5, QT_TR_NOOP("About (Ctrl+I)")}, {Button6, QT_TR_NOOP("Exit (Ctrl+Q)")},
+        {MinimizeButton, QT_TR_NOOP("Minimize")}, {CloseButton, QT_TR_NOOP("Close")},
     };
     for (const auto& name : names)
-        name.button->SetAccessibleText(QString::fromLatin1(name.text));
-    TimeLabel->setAccessibleName(QStringLiteral("Time"));
-    MoveLabel->setAccessibleName(QStringLiteral("Moves"));
-    CountLabel->setAccessibleName(QStringLiteral("Won:lost"));
-    Field->setAccessibleName(QStringLiteral("Board"));
+        name.button->SetAccessibleText(tr(name.text));
+    TimeLabel->setAccessibleName(tr("Time"));
+    MoveLabel->setAccessibleName(tr("Moves"));
+    CountLabel->setAccessibleName(tr("Won:lost"));
+    Field->setAccessibleName(tr("Board"));
     NoteMove({}, 0);
 }
 
@@ -110,11 +112,11 @@ void TForm1::AnnounceCursor() {
     if (Cursor->isHidden())
         return;
     const QPoint cell = Cursor->Cell();
-    QString what = QStringLiteral("empty");
+    QString what = tr("empty");
     if (session_.Board(cell.x(), cell.y()) == csHuman)
-        what = QStringLiteral("your stone");
+        what = tr("your stone");
     else if (session_.Board(cell.x(), cell.y()) == csComputer)
-        what = QStringLiteral("computer's stone");
+        what = tr("computer's stone");
     Cursor->setAccessibleName(CellText(cell) + QStringLiteral(": ") + what);
     QAccessibleEvent event(Cursor, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
@@ -129,10 +131,10 @@ void TForm1::NoteMove(QPoint cell, int side) {
         humanLast_ = computerLast_ = QPoint();
     QStringList moves;
     if (!humanLast_.isNull())
-        moves << QStringLiteral("your last stone at ") + CellText(humanLast_);
+        moves << tr("your last stone at ") + CellText(humanLast_);
     if (!computerLast_.isNull())
-        moves << QStringLiteral("computer's last stone at ") + CellText(computerLast_);
-    Field->setAccessibleDescription(moves.isEmpty() ? QStringLiteral("no stones yet") : moves.join(QStringLiteral("; ")));
+        moves << tr("computer's last stone at ") + CellText(computerLast_);
+    Field->setAccessibleDescription(moves.isEmpty() ? tr("no stones yet") : moves.join(QStringLiteral("; ")));
     QAccessibleEvent event(Field, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }

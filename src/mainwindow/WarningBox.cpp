@@ -2,6 +2,7 @@
 
 #include "widgets/BorderlessWindow.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -11,7 +12,7 @@ namespace {
 class WarningBox : public QMessageBox {
 public:
     WarningBox(QWidget* owner, const QString& text)
-        : QMessageBox(QMessageBox::Critical, QStringLiteral("Warning"), text, QMessageBox::Ok, owner) {
+        : QMessageBox(QMessageBox::Critical, QCoreApplication::translate("WarningBox", "Warning"), text, QMessageBox::Ok, owner) {
         setTextFormat(Qt::PlainText);
     }
 

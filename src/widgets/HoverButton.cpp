@@ -1,6 +1,7 @@
 #include "HoverButton.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 
 HoverButton::HoverButton(QWidget* window, const QString& nameA, const QString& nameB,
                          const QRect& geometryA, const QPoint& posB, const QString& pictureA,
@@ -28,7 +29,7 @@ void HoverButton::Reset() {
 void HoverButton::SetAccessibleText(const QString& text) {
     for (PictureControl* picture : {a_, b_}) {
         picture->setAccessibleName(text);
-        picture->setAccessibleDescription(QStringLiteral("Button"));
+        picture->setAccessibleDescription(QCoreApplication::translate("HoverButton", "Button"));
     }
 }
 

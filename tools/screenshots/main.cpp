@@ -2,10 +2,13 @@
 //     Grabs the main window in play and the Options dialog as PNG files for
 //     the README, at the device pixel ratio of the screen it runs on: run it
 //     on the offscreen platform with QT_SCALE_FACTOR=1 and 2
-//     (scripts/screenshots.sh). Settings go to a temporary folder.
+//     (scripts/screenshots.sh); in English unless
+//     QUINARELLE_SCREENSHOT_LANGUAGE names another language.
+//     Settings go to a temporary folder.
 #include "dialogs/TForm2.h"
 #include "dialogs/Forms.h"
 #include "app/QuinarelleApp.h"
+#include "app/Translations.h"
 #include "mainwindow/TForm1.h"
 #include "persistence/SettingsStore.h"
 #include "widgets/RoundedShape.h"
@@ -56,6 +59,9 @@ bool Save(const QImage& image, const QString& folder, const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The README's pictures are English whatever the desktop speaks;
+    // QUINARELLE_SCREENSHOT_LANGUAGE=de grabs the windows in German.
+    InstallTranslations(app, {qEnvironmentVariable("QUINARELLE_SCREENSHOT_LANGUAGE", QStringLiteral("en"))});
     if (app.arguments().size() != 2) {
         std::fprintf(stderr, "usage: quinarelle-screenshots FOLDER\n");
         return 2;
