@@ -3,6 +3,7 @@
 #include "WindowIcon.h"
 #include "instance/SingleInstance.h"
 #include "persistence/SettingsStore.h"
+#include "widgets/PicturePrefetch.h"
 
 #include <QApplication>
 
@@ -22,6 +23,9 @@ int main(int argc, char* argv[]) {
 
     QuinarelleApp game(std::make_unique<SettingsStore>());
     instance.SetWindow(game.Form1());
+    // The first frame's pictures decode on other cores while the window is
+    // created and mapped.
+    PrefetchShownPictures(game.Form1());
     game.Form1()->show();
     return app.exec();
 }

@@ -1,7 +1,6 @@
 #include "PictureControl.h"
 
 #include "pictures/PictureStore.h"
-#include "pictures/StoredPicture.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -59,23 +58,17 @@ bool PictureControl::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void PictureControl::paintEvent(QPaintEvent* event) {
+void PictureControl::paintEvent(QPaintEvent*) {
     if (pictureName_.isEmpty())
         return;
     const qreal ratio = devicePixelRatioF();
-    if (ratio == 1.0) {
-        shown_ = QPixmap();
-        const StoredPicture stored(pictureName_);
-        coverWith(stored.image().size());
-        paintStored(stored, event->rect());
-        return;
-    }
     if (shown_.isNull() || shown_.devicePixelRatio() != ratio) {
         shown_ = PictureForRatio(pictureName_, ratio);
         coverWith(shown_.deviceIndependentSize());
     }
     if (shown_.isNull())
         return;
+    // The painter clips to the exposed region.
     QPainter painter(this);
     painter.drawPixmap(0, 0, shown_);
 }
@@ -84,12 +77,6 @@ void PictureControl::coverWith(const QSizeF& covered) {
     // Only the parts the picture covers are opaque (a smaller picture than
     // its control leaves the rest to the parent's drawing).
     setAttribute(Qt::WA_OpaquePaintEvent, covered.width() >= width() && covered.height() >= height());
-}
-
-void PictureControl::paintStored(const StoredPicture& stored, const QRect& area) {
-    const QRect exposed = area & stored.image().rect();
-    if (!exposed.isEmpty())
-        QPainter(this).drawImage(exposed.topLeft(), stored.image(), exposed);
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event) {

@@ -1,14 +1,12 @@
-// The 1x pictures as the program paints them: stored ready to paint, wrapped
-// in place over the program's data, and painted by a PictureControl with
-// exactly the pixels of the artwork's BMP files.
+// The 1x pictures as the program shows them: decoded from the carried PNG
+// files and painted by a PictureControl with exactly the pixels of the
+// artwork's BMP files.
 #include "BitmapList.h"
 #include "widgets/PictureControl.h"
 #include "pictures/PictureStore.h"
-#include "pictures/StoredPicture.h"
 
 #include <QApplication>
 #include <QPainter>
-#include <QResource>
 #include <QtTest>
 
 namespace {
@@ -27,41 +25,39 @@ QImage Painted(PictureControl& control, const QRegion& area) {
 
 } // namespace
 
-class StoredPicturesTest : public QObject {
+class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyPictureIsItsBitmapWrappedInPlace_data();
-    void everyPictureIsItsBitmapWrappedInPlace();
+    void everyPictureIsItsBitmap_data();
+    void everyPictureIsItsBitmap();
     void unknownNameGivesNothing();
     void controlAtRatioOneShowsTheBitmap_data();
     void controlAtRatioOneShowsTheBitmap();
 };
 
-void StoredPicturesTest::everyPictureIsItsBitmapWrappedInPlace_data() {
+void PicturesTest::everyPictureIsItsBitmap_data() {
     QTest::addColumn<QString>("name");
     for (const QString& name : kBitmapNames)
         QTest::newRow(qPrintable(name)) << name;
 }
 
-void StoredPicturesTest::everyPictureIsItsBitmapWrappedInPlace() {
+void PicturesTest::everyPictureIsItsBitmap() {
     QFETCH(QString, name);
     const QImage expected = Bitmap(name);
     QVERIFY(!expected.isNull());
-    const StoredPicture stored(name);
-    QVERIFY(!stored.isNull());
-    // No copy: the image reads the resource's own bytes, behind the header.
-    const QResource resource(StoredPicture::path(name));
-    QCOMPARE(stored.image().constBits(), resource.data() + 20);
-    QCOMPARE(stored.image().format(), QImage::Format_RGB32);
-    QCOMPARE(stored.image(), expected);
+    const QImage decoded = DecodePicture(name, 1);
+    QCOMPARE(decoded.format(), QImage::Format_RGB32);
+    QCOMPARE(decoded, expected);
+    // The size comes from the file's header alone and agrees.
     QCOMPARE(PictureSize(name), expected.size());
-    // The copy that LoadPicture keeps is the same picture.
-    QCOMPARE(LoadPicture(name).toImage().convertToFormat(QImage::Format_RGB32), expected);
+    const QPixmap kept = LoadPicture(name);
+    QCOMPARE(kept.devicePixelRatio(), 1.0);
+    QCOMPARE(kept.toImage().convertToFormat(QImage::Format_RGB32), expected);
 }
 
-void StoredPicturesTest::unknownNameGivesNothing() {
-    QVERIFY(StoredPicture(QStringLiteral("NoSuchPicture")).isNull());
+void PicturesTest::unknownNameGivesNothing() {
+    QVERIFY(DecodePicture(QStringLiteral("NoSuchPicture"), 1).isNull());
     QVERIFY(!PictureSize(QStringLiteral("NoSuchPicture")).isValid());
     QVERIFY(LoadPicture(QStringLiteral("NoSuchPicture")).isNull());
     PictureControl control(nullptr, {}, QRect(0, 0, 10, 10));
@@ -70,7 +66,7 @@ void StoredPicturesTest::unknownNameGivesNothing() {
     QCOMPARE(painted.pixel(5, 5), qRgb(1, 2, 3));
 }
 
-void StoredPicturesTest::controlAtRatioOneShowsTheBitmap_data() {
+void PicturesTest::controlAtRatioOneShowsTheBitmap_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRegion>("area");
     // The background has an odd width; the partial areas start and end
@@ -85,7 +81,7 @@ void StoredPicturesTest::controlAtRatioOneShowsTheBitmap_data() {
     QTest::newRow("close button, odd size") << "F1CloseA" << QRegion(0, 0, 23, 22);
 }
 
-void StoredPicturesTest::controlAtRatioOneShowsTheBitmap() {
+void PicturesTest::controlAtRatioOneShowsTheBitmap() {
     QFETCH(QString, name);
     QFETCH(QRegion, area);
     const QImage expected = Bitmap(name);
@@ -101,5 +97,5 @@ void StoredPicturesTest::controlAtRatioOneShowsTheBitmap() {
         }
 }
 
-QTEST_MAIN(StoredPicturesTest)
-#include "tst_StoredPictures.moc"
+QTEST_MAIN(PicturesTest)
+#include "tst_Pictures.moc"

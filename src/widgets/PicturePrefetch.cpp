@@ -1,0 +1,26 @@
+#include "PicturePrefetch.h"
+
+#include "PictureControl.h"
+#include "pictures/PictureStore.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+void PrefetchShownPictures(QWidget* window) {
+    std::vector<std::pair<qint64, QString>> pictures;
+    for (const PictureControl* control : window->findChildren<PictureControl*>()) {
+        if (control->pictureName().isEmpty() || !control->isVisibleTo(window))
+            continue;
+        const QSize size = control->pictureSize();
+        pictures.emplace_back(qint64(size.width()) * size.height(), control->pictureName());
+    }
+    std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList names;
+    for (const auto& [area, name] : pictures)
+        if (!names.contains(name))
+            names << name;
+    PrefetchPictures(names, window->devicePixelRatioF());
+}
