@@ -1,4 +1,5 @@
 #include "QuinarelleApp.h"
+#include "game/ProductInfo.h"
 #include "mainwindow/TForm1.h"
 #include "WindowIcon.h"
 #include "instance/SingleInstance.h"
@@ -9,10 +10,10 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quinarelle"));
+    QApplication::setApplicationName(QString::fromLatin1(product::kName));
     // No display name: on X11 Qt appends it to every window's title, and
     // the dialogs' and the message boxes' captions are their own.
-    QApplication::setOrganizationName(QStringLiteral("Oakhollows"));
+    QApplication::setOrganizationName(QString::fromLatin1(product::kMaker));
 
     // A second copy shows the running one and leaves the store alone.
     SingleInstance instance;

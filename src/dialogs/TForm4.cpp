@@ -1,15 +1,16 @@
 #include "TForm4.h"
 
 #include "LinkLabel.h"
-#include "persistence/ProductInfo.h"
+#include "game/ProductInfo.h"
 #include "widgets/PictureControl.h"
 
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QUrl>
 
-const QString TForm4::Copyright = QStringLiteral("\u00A9 2026 Oakhollows");
-const QString TForm4::MailAddress = QStringLiteral("support@oakhollows.example");
+const QString TForm4::Copyright = QStringLiteral("\u00A9 %1 %2").arg(QLatin1String(product::kCopyrightYear),
+                                                                      QLatin1String(product::kMaker));
+const QString TForm4::MailAddress = QString::fromLatin1(product::kMailAddress);
 
 namespace {
 
@@ -82,7 +83,7 @@ TForm4::TForm4(Forms&, QWidget* parent)
         return link;
     };
     // Fitted to the card and sized to their text before the first show.
-    InternetLabel2 = makeLink(QStringLiteral("InternetLabel2"), QPoint(200, 78), ProductInfo::WebAddress);
+    InternetLabel2 = makeLink(QStringLiteral("InternetLabel2"), QPoint(200, 78), QString::fromLatin1(product::kWebAddress));
     connect(InternetLabel2, &LinkLabel::clicked, this, [this] { InternetLabel2Click(); });
     MailLabel2 = makeLink(QStringLiteral("MailLabel2"), QPoint(200, 118), MailAddress);
     connect(MailLabel2, &LinkLabel::clicked, this, [this] { MailLabel2Click(); });
@@ -90,7 +91,7 @@ TForm4::TForm4(Forms&, QWidget* parent)
     QFont bold = font;
     bold.setBold(true);
     VersionLabel = AddLabel(this, QStringLiteral("VersionLabel"), QRect(56, 164, 69, 14),
-                            QStringLiteral(" version ") + ProductInfo::Version, bold, Qt::AlignCenter);
+                            QStringLiteral(" version ") + QString::fromLatin1(product::kVersion), bold, Qt::AlignCenter);
     // The one label that is not transparent over the background.
     VersionLabel->setAutoFillBackground(true);
 
@@ -102,7 +103,7 @@ TForm4::TForm4(Forms&, QWidget* parent)
 
 void TForm4::LayOutText() {
     const int linkWidth = kCard.right() - kCardMargin - 200;
-    InternetLabel2->setText(FitAddress(ProductInfo::WebAddress, InternetLabel2->fontMetrics(), linkWidth));
+    InternetLabel2->setText(FitAddress(QString::fromLatin1(product::kWebAddress), InternetLabel2->fontMetrics(), linkWidth));
     InternetLabel2->adjustSize();
     // The mail lines keep their distance below a web address on two lines.
     const int shift = qMax(0, InternetLabel2->geometry().bottom() + 1 + 10 - 102);
@@ -114,7 +115,7 @@ void TForm4::LayOutText() {
 // The links are handed to the desktop's default handler; whether one is
 // registered is not checked, and the dialog stays open.
 void TForm4::InternetLabel2Click() {
-    QDesktopServices::openUrl(QUrl(ProductInfo::WebAddress));
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(product::kWebAddress)));
 }
 
 void TForm4::MailLabel2Click() {

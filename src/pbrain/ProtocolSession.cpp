@@ -3,6 +3,8 @@
 #include "ProtocolText.h"
 #include "opponent/MoveChoice.h"
 
+#include "game/ProductInfo.h"
+
 #include <array>
 #include <iterator>
 
@@ -10,8 +12,13 @@ namespace quinarelle {
 
 namespace {
 
-constexpr std::string_view kAbout =
-    R"(name="Quinarelle", version="1.0", author="Oakhollows")";
+std::string AboutText() {
+    std::string text;
+    for (const char* part : {"name=\"", product::kName, "\", version=\"", product::kVersion, "\", author=\"",
+                             product::kMaker, "\""})
+        text += part;
+    return text;
+}
 constexpr std::string_view kNotStarted = "ERROR no game started: send START 20 first";
 
 constexpr std::array<std::string_view, 10> kCommandWords = {
@@ -86,7 +93,7 @@ std::vector<std::string> ProtocolSession::HandleCommand(const std::string& word,
     if (word == "INFO")
         return {};  // no time control or memory limit to honour
     if (word == "ABOUT")
-        return {std::string(kAbout)};
+        return {AboutText()};
     if (word == "END") {
         finished_ = true;
         return {};
