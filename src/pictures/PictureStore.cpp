@@ -38,6 +38,19 @@ QHash<RatioKey, std::shared_future<QImage>>& Pending() {
     return pending;
 }
 
+// The threads the prefetched pictures decode on: two, so the two large
+// pictures of a first frame (the background and the board) decode side by
+// side; Qt's global pool would start a thread per picture, each costing
+// more to start than its small picture takes to decode.
+QThreadPool& Decoders() {
+    static QThreadPool* pool = [] {
+        auto* decoders = new QThreadPool;
+        decoders->setMaxThreadCount(2);
+        return decoders;
+    }();
+    return *pool;
+}
+
 // Safe on any thread: images and resources are, pixmaps are not.
 QImage MakeImageForRatio(const QString& name, qreal ratio) {
     const int scale = VariantScale(ratio);
@@ -132,7 +145,7 @@ void PrefetchPictures(const QStringList& names, qreal ratio) {
             continue;
         auto promise = std::make_shared<std::promise<QImage>>();
         Pending().insert(key, promise->get_future().share());
-        QThreadPool::globalInstance()->start([promise, name, ratio] {
+        Decoders().start([promise, name, ratio] {
             promise->set_value(MakeImageForRatio(name, ratio));
         });
     }

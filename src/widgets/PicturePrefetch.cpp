@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-void PrefetchShownPictures(QWidget* window) {
+QStringList ShownPictures(const QWidget* window) {
     std::vector<std::pair<qint64, QString>> pictures;
     for (const PictureControl* control : window->findChildren<PictureControl*>()) {
         if (control->pictureName().isEmpty() || !control->isVisibleTo(window))
@@ -17,10 +17,15 @@ void PrefetchShownPictures(QWidget* window) {
         const QSize size = control->pictureSize();
         pictures.emplace_back(qint64(size.width()) * size.height(), control->pictureName());
     }
-    std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     QStringList names;
     for (const auto& [area, name] : pictures)
         if (!names.contains(name))
             names << name;
-    PrefetchPictures(names, window->devicePixelRatioF());
+    return names;
+}
+
+void PrefetchShownPictures(QWidget* window) {
+    PrefetchPictures(ShownPictures(window), window->devicePixelRatioF());
 }
