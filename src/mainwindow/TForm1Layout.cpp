@@ -2,6 +2,7 @@
 
 #include "TForm1.h"
 
+#include "pictures/PicturePieces.h"
 #include "pictures/StatusDigits.h"
 #include "widgets/BorderlessWindow.h"
 #include "widgets/DigitLabel.h"
@@ -79,7 +80,7 @@ void TForm1::CreateControls() {
                                   QPoint(660, 39), QStringLiteral("F1CloseA"),
                                   QStringLiteral("F1CloseB"));
 
-    Field = new PictureControl(this, QStringLiteral("Field"), QRect(219, 77, 480, 480));
+    Field = new PictureControl(this, QStringLiteral("Field"), kBoardPlace);
     connect(Field, &PictureControl::pressed, this,
             [this](Qt::MouseButton, QPoint position) { HumanMove(position.x(), position.y()); });
 

@@ -1,8 +1,11 @@
 #include "PictureStore.h"
 
+#include "PicturePieces.h"
+
 #include <QBuffer>
 #include <QHash>
 #include <QImageReader>
+#include <QPainter>
 #include <QResource>
 #include <QThreadPool>
 #include <QtEndian>
@@ -117,6 +120,12 @@ int VariantScale(qreal ratio) {
 }
 
 QSize PictureSize(const QString& name) {
+    if (!PiecesOf(name).empty()) {
+        for (const PicturePiece& piece : DistinctPiecesOf(name))
+            if (!PictureSize(piece.name).isValid())
+                return {};
+        return PiecedSize(name);
+    }
     // A PNG file opens with its 8-byte signature and the IHDR chunk: length,
     // type, then width and height as big-endian 32-bit words.
     static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
@@ -134,7 +143,25 @@ QSize PictureSize(const QString& name) {
 }
 
 QImage DecodePicture(const QString& name, int scale) {
-    return DecodeImage(ResourceBytes(VariantPath(name, scale)), "png");
+    const std::vector<PicturePiece>& pieces = PiecesOf(name);
+    if (pieces.empty())
+        return DecodeImage(ResourceBytes(VariantPath(name, scale)), "png");
+    // Put together from its pieces, each decoded once; what no piece covers
+    // stays black.
+    const QSize size = PictureSize(name);
+    if (!size.isValid())
+        return {};
+    QImage whole(size * scale, QImage::Format_RGB32);
+    whole.fill(Qt::black);
+    QPainter painter(&whole);
+    QHash<QString, QImage> decoded;
+    for (const PicturePiece& piece : pieces) {
+        auto found = decoded.find(piece.name);
+        if (found == decoded.end())
+            found = decoded.insert(piece.name, DecodePicture(piece.name, scale));
+        painter.drawImage(piece.place.topLeft() * scale, found.value());
+    }
+    return whole;
 }
 
 void PrefetchPictures(const QStringList& names, qreal ratio) {

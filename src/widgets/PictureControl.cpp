@@ -1,9 +1,11 @@
 #include "PictureControl.h"
 
+#include "pictures/PicturePieces.h"
 #include "pictures/PictureStore.h"
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 
@@ -58,10 +60,15 @@ bool PictureControl::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void PictureControl::paintEvent(QPaintEvent*) {
+void PictureControl::paintEvent(QPaintEvent* event) {
     if (pictureName_.isEmpty())
         return;
     const qreal ratio = devicePixelRatioF();
+    const std::vector<PicturePiece>& pieces = PiecesOf(pictureName_);
+    if (!pieces.empty()) {
+        paintPieces(pieces, ratio, event->rect());
+        return;
+    }
     if (shown_.isNull() || shown_.devicePixelRatio() != ratio) {
         shown_ = PictureForRatio(pictureName_, ratio);
         coverWith(shown_.deviceIndependentSize());
@@ -71,6 +78,16 @@ void PictureControl::paintEvent(QPaintEvent*) {
     // The painter clips to the exposed region.
     QPainter painter(this);
     painter.drawPixmap(0, 0, shown_);
+}
+
+void PictureControl::paintPieces(const std::vector<PicturePiece>& pieces, qreal ratio, const QRect& exposed) {
+    // What a picture in pieces leaves out is always covered by another
+    // control: the picture counts as covering its whole rectangle.
+    coverWith(PiecedSize(pictureName_));
+    QPainter painter(this);
+    for (const PicturePiece& piece : pieces)
+        if (piece.place.intersects(exposed))
+            painter.drawPixmap(piece.place.topLeft(), PictureForRatio(piece.name, ratio));
 }
 
 void PictureControl::coverWith(const QSizeF& covered) {

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
+struct PicturePiece;
+
 // A passive picture: shows a built-in picture at its natural size from the
 // top-left corner (the control's own size is fixed by the layout and does not
 // follow the picture) and reports clicks, presses and pointer moves. It has
@@ -13,7 +17,8 @@
 // the device pixel ratio of the screen the control is on, and drawn again
 // from the fitting variant when the window's screen or ratio changes. It is
 // decoded when the control is first painted (or earlier, by
-// PrefetchPictures) and kept.
+// PrefetchPictures) and kept. A picture stored in pieces (PicturePieces.h)
+// is painted piece by piece.
 class PictureControl : public QWidget {
     Q_OBJECT
 public:
@@ -46,6 +51,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void paintPieces(const std::vector<PicturePiece>& pieces, qreal ratio, const QRect& exposed);
     void coverWith(const QSizeF& covered);
 
     QString pictureName_;

@@ -5,7 +5,8 @@
 class QWidget;
 
 // The pictures that the window's first frame shows: those of its
-// PictureControls that are shown with it, the largest first, each once.
+// PictureControls that are shown with it (the pieces of a picture stored in
+// pieces), the largest first, each once.
 QStringList ShownPictures(const QWidget* window);
 
 // Starts decoding ShownPictures on worker threads, at the ratio of the

@@ -176,9 +176,9 @@ void MainWindowStartTest::controls() {
 }
 
 void MainWindowStartTest::firstFramePicturesKnownBeforeShow() {
-    // What main sends to decoding before the show: the stored board among
-    // them (the largest after the background), no highlighted look, no
-    // stone.
+    // What main sends to decoding before the show: the pieces of the
+    // background, largest first, and of the stored board, the buttons; no
+    // highlighted look, no stone.
     QFile file(fixture_->SettingsPath());
     QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -186,8 +186,10 @@ void MainWindowStartTest::firstFramePicturesKnownBeforeShow() {
     file.close();
     QuinarelleApp app(std::make_unique<SettingsStore>(fixture_->SettingsPath()));
     const QStringList names = ShownPictures(app.Form1());
-    QCOMPARE(names.mid(0, 2), (QStringList{"F1Background", "F1Field3"}));
-    QStringList expected{"F1Background", "F1Field3", "F1MinimizeA", "F1CloseA"};
+    QCOMPARE(names.mid(0, 4),
+             (QStringList{"F1BackgroundLeft", "F1BackgroundTop", "F1BackgroundBottom", "F1BackgroundRight"}));
+    QStringList expected{names.mid(0, 4)};
+    expected << "F1Field3Margin" << "F1Field3Play" << "F1MinimizeA" << "F1CloseA";
     for (int i = 1; i <= 6; ++i)
         expected << QStringLiteral("F1Button%1A").arg(i);
     QCOMPARE(QSet<QString>(names.begin(), names.end()), QSet<QString>(expected.begin(), expected.end()));

@@ -1,8 +1,9 @@
 // The 1x pictures as the program shows them: decoded from the carried PNG
-// files and painted by a PictureControl with exactly the pixels of the
-// artwork's BMP files.
+// files (or put together from their pieces) and painted by a PictureControl
+// with exactly the pixels of the artwork's BMP files.
 #include "BitmapList.h"
 #include "widgets/PictureControl.h"
+#include "pictures/PicturePieces.h"
 #include "pictures/PictureStore.h"
 
 #include <QApplication>
@@ -23,6 +24,31 @@ QImage Painted(PictureControl& control, const QRegion& area) {
     return canvas;
 }
 
+// What the stored picture covers: all of it, or for a picture stored in
+// pieces what its pieces cover (the rest is always covered by another
+// control).
+QRegion Covered(const QString& name, const QSize& size) {
+    const std::vector<PicturePiece>& pieces = PiecesOf(name);
+    if (pieces.empty())
+        return QRegion(QRect(QPoint(0, 0), size));
+    QRegion covered;
+    for (const PicturePiece& piece : pieces)
+        covered += piece.place;
+    return covered;
+}
+
+// The first pixel of `covered` (layout pixels, at `scale` device pixels
+// each) where the images differ; an empty string when none does.
+QString FirstDifference(const QImage& actual, const QImage& expected, const QRegion& covered, int scale) {
+    if (actual.size() != expected.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (covered.contains(QPoint(x / scale, y / scale)) && actual.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("pixel %1,%2 differs").arg(x).arg(y);
+    return {};
+}
+
 } // namespace
 
 class PicturesTest : public QObject {
@@ -31,6 +57,8 @@ class PicturesTest : public QObject {
 private slots:
     void everyPictureIsItsBitmap_data();
     void everyPictureIsItsBitmap();
+    void piecedPicturesAreTheirWholes_data();
+    void piecedPicturesAreTheirWholes();
     void unknownNameGivesNothing();
     void controlAtRatioOneShowsTheBitmap_data();
     void controlAtRatioOneShowsTheBitmap();
@@ -48,12 +76,43 @@ void PicturesTest::everyPictureIsItsBitmap() {
     QVERIFY(!expected.isNull());
     const QImage decoded = DecodePicture(name, 1);
     QCOMPARE(decoded.format(), QImage::Format_RGB32);
-    QCOMPARE(decoded, expected);
+    const QString difference = FirstDifference(decoded, expected, Covered(name, expected.size()), 1);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     // The size comes from the file's header alone and agrees.
     QCOMPARE(PictureSize(name), expected.size());
     const QPixmap kept = LoadPicture(name);
     QCOMPARE(kept.devicePixelRatio(), 1.0);
-    QCOMPARE(kept.toImage().convertToFormat(QImage::Format_RGB32), expected);
+    QCOMPARE(kept.toImage().convertToFormat(QImage::Format_RGB32), decoded);
+}
+
+void PicturesTest::piecedPicturesAreTheirWholes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("scale");
+    for (const QString& name : kBitmapNames) {
+        if (PiecesOf(name).empty())
+            continue;
+        for (int scale : {1, 2, 3})
+            QTest::addRow("%s@%dx", qPrintable(name), scale) << name << scale;
+    }
+}
+
+void PicturesTest::piecedPicturesAreTheirWholes() {
+    // The pieces the game carries put together give the whole picture the
+    // artwork generator drew, at every scale, wherever a piece goes.
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QImage whole =
+        QImage(scale == 1 ? QStringLiteral(":/bitmaps/%1.bmp").arg(name)
+                          : QStringLiteral(":/bitmaps/%1@%2x.png").arg(name).arg(scale))
+            .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!whole.isNull());
+    const QString difference =
+        FirstDifference(DecodePicture(name, scale), whole, Covered(name, whole.size() / scale), scale);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // What the pieces leave out is only ever a part of the board's place.
+    QVERIFY((QRegion(QRect(QPoint(0, 0), whole.size() / scale)) - Covered(name, whole.size() / scale) -
+             kBoardPlace)
+                .isEmpty());
 }
 
 void PicturesTest::unknownNameGivesNothing() {
@@ -89,9 +148,10 @@ void PicturesTest::controlAtRatioOneShowsTheBitmap() {
     QCOMPARE(control.devicePixelRatioF(), 1.0);
     control.setPicture(name);
     const QImage painted = Painted(control, area);
+    const QRegion shown = area & Covered(name, expected.size());
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x) {
-            const QRgb want = area.contains(QPoint(x, y)) ? expected.pixel(x, y) : qRgb(1, 2, 3);
+            const QRgb want = shown.contains(QPoint(x, y)) ? expected.pixel(x, y) : qRgb(1, 2, 3);
             if (painted.pixel(x, y) != want)
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 differs").arg(x).arg(y)));
         }

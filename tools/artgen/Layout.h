@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pictures/PicturePieces.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -11,7 +13,7 @@ namespace Layout {
 // Main window.
 constexpr QRect kMainClient(0, 0, 750, 599);
 constexpr int kMainCorner = 49; // diameter of the corner ellipses
-constexpr QRect kField(219, 77, 480, 480);
+constexpr QRect kField = kBoardPlace;
 constexpr QRect kStatusLabels[3] = {QRect(95, 124, 45, 13), QRect(95, 196, 45, 13), QRect(95, 272, 45, 13)};
 constexpr QPoint CommandButton(int index) { return QPoint(52, 328 + 32 * index); } // index 0..5
 constexpr QPoint kMinimizeA(636, 40);
