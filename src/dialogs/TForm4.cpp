@@ -2,6 +2,7 @@
 
 #include "LinkLabel.h"
 #include "game/ProductInfo.h"
+#include "pictures/WindowLayout.h"
 #include "widgets/PictureControl.h"
 
 #include <QDesktopServices>
@@ -45,12 +46,12 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 } // namespace
 
 TForm4::TForm4(Forms&, QWidget* parent)
-    : DialogWindow(parent, QStringLiteral(" About"), QSize(383, 201), QColor(237, 237, 237)) {
+    : DialogWindow(parent, QStringLiteral(" About"), Layout::kAboutClient.size(), QColor(237, 237, 237)) {
     const QFont font = DialogFont(QStringLiteral("Arial"), 11, false);
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
 
     // The background picture is the surface whose moves reset the button.
-    WndImage = new PictureControl(this, QStringLiteral("WndImage"), QRect(0, 0, 383, 201));
+    WndImage = new PictureControl(this, QStringLiteral("WndImage"), Layout::kAboutClient);
     WndImage->setPicture(QStringLiteral("F4Background"));
     connect(WndImage, &PictureControl::mouseMoved, this, [this] { WndImageMouseMove(); });
     SetSurfaceResetsButtons(false);
@@ -90,12 +91,12 @@ TForm4::TForm4(Forms&, QWidget* parent)
 
     QFont bold = font;
     bold.setBold(true);
-    VersionLabel = AddLabel(this, QStringLiteral("VersionLabel"), QRect(56, 164, 69, 14),
+    VersionLabel = AddLabel(this, QStringLiteral("VersionLabel"), Layout::kAboutVersion,
                             QStringLiteral(" version ") + QString::fromLatin1(product::kVersion), bold, Qt::AlignCenter);
     // The one label that is not transparent over the background.
     VersionLabel->setAutoFillBackground(true);
 
-    Button1 = AddButton(QStringLiteral("Button1"), QPoint(232, 164), QStringLiteral("F4Button1A"),
+    Button1 = AddButton(QStringLiteral("Button1"), Layout::kAboutOk, QStringLiteral("F4Button1A"),
                         QStringLiteral("F4Button1B"), [this] { Button1Click(); });
     Button1->SetAccessibleText(QStringLiteral("OK"));
     SetKeyAnswers(Button1, Button1);

@@ -3,7 +3,7 @@
 #include "Backgrounds.h"
 #include "Canvas.h"
 #include "Emblem.h"
-#include "Layout.h"
+#include "pictures/WindowLayout.h"
 #include "Palette.h"
 #include "Plates.h"
 #include "StatusGlyphs.h"

@@ -3,7 +3,7 @@
 #include "game/ProductInfo.h"
 
 #include "Icons.h"
-#include "Layout.h"
+#include "pictures/WindowLayout.h"
 #include "Lettering.h"
 #include "Palette.h"
 

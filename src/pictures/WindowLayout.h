@@ -5,9 +5,9 @@
 #include <QPoint>
 #include <QRect>
 
-// Where the windows place their controls over the pictures. The
-// backgrounds leave room for them and the button plates are cut from the
-// surface at these places.
+// Where the windows place their controls over the pictures: the windows
+// lay their controls out by it, the artwork generator leaves room for them
+// in the backgrounds and cuts the button plates from the surface there.
 namespace Layout {
 
 // Main window.
