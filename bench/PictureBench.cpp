@@ -1,12 +1,14 @@
-// The cost of the pictures at start, each next to a reference: the ten
-// pictures of the main window's first frame as the game reads them (decoded
-// from compressed PNG at each scale), against every picture of all six
+// The cost of the pictures at start, each next to a reference: the
+// pictures of the main window's first frame as the game reads them (the
+// pieces of the background and the board and the buttons, decoded from
+// compressed PNG at each scale), against every picture of all six
 // windows (41) read through Qt's image reader from zlib/zstd-compressed BMP
 // resources; the first frame painted at 1x from the PNG files against
 // painting it from the BMP files turned into images pixel by pixel; the
 // window icon against one that decodes all eight stored sizes.
 //   QT_QPA_PLATFORM=offscreen <build>/bench/quinarelle-picture-bench
 #include "app/WindowIcon.h"
+#include "pictures/PicturePieces.h"
 #include "pictures/PictureStore.h"
 
 #include <QApplication>
@@ -37,6 +39,20 @@ const QStringList kFirstFrame = {
     QStringLiteral("F1Button5A"),   QStringLiteral("F1Button6A"), QStringLiteral("F1MinimizeA"),
     QStringLiteral("F1CloseA"),
 };
+
+// The same, as the game stores and decodes it: the background and the
+// board in pieces.
+QStringList FirstFramePieces() {
+    QStringList names;
+    for (const QString& name : kFirstFrame) {
+        const std::vector<PicturePiece> pieces = DistinctPiecesOf(name);
+        for (const PicturePiece& piece : pieces)
+            names << piece.name;
+        if (pieces.empty())
+            names << name;
+    }
+    return names;
+}
 
 // What the windows loaded while they were created, shown or not.
 QStringList EveryWindowPicture() {
@@ -69,10 +85,11 @@ BENCHMARK(BM_EveryWindowPictureCompressedBmp)->Unit(benchmark::kMillisecond);
 
 void BM_FirstFramePictures(benchmark::State& state) {
     const int scale = int(state.range(0));
+    const QStringList pieces = FirstFramePieces();
     for (auto _ : state)
-        for (const QString& name : kFirstFrame)
+        for (const QString& name : pieces)
             benchmark::DoNotOptimize(DecodePicture(name, scale));
-    state.counters["pictures"] = double(kFirstFrame.size());
+    state.counters["pictures"] = double(pieces.size());
 }
 // The variant decoded at each scale.
 BENCHMARK(BM_FirstFramePictures)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
