@@ -1,12 +1,14 @@
-// The cost of the pictures at start, each next to a reference: the ten
-// pictures of the main window's first frame as the game reads them (at 1x
-// painted in place from the stored form, at other ratios decoded from
-// compressed PNG), against every picture of all six windows (41) read
-// through Qt's image reader from zlib/zstd-compressed BMP resources; the
+// The cost of the pictures at start, each next to a reference: the
+// pictures of the main window's first frame as the game reads them (the
+// pieces of the background and the board and the buttons, decoded from
+// compressed PNG at each scale), against every picture of all six
+// windows (41) read through Qt's image reader from zlib/zstd-compressed BMP
+// resources; the first frame painted at 1x from the PNG files against
+// painting it from the BMP files turned into images pixel by pixel; the
 // window icon against one that decodes all eight stored sizes.
 //   QT_QPA_PLATFORM=offscreen <build>/bench/quinarelle-picture-bench
 #include "app/WindowIcon.h"
-#include "widgets/PictureControl.h"
+#include "pictures/PicturePieces.h"
 #include "pictures/PictureStore.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStringList>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +39,20 @@ const QStringList kFirstFrame = {
     QStringLiteral("F1Button5A"),   QStringLiteral("F1Button6A"), QStringLiteral("F1MinimizeA"),
     QStringLiteral("F1CloseA"),
 };
+
+// The same, as the game stores and decodes it: the background and the
+// board in pieces.
+QStringList FirstFramePieces() {
+    QStringList names;
+    for (const QString& name : kFirstFrame) {
+        const std::vector<PicturePiece> pieces = DistinctPiecesOf(name);
+        for (const PicturePiece& piece : pieces)
+            names << piece.name;
+        if (pieces.empty())
+            names << name;
+    }
+    return names;
+}
 
 // What the windows loaded while they were created, shown or not.
 QStringList EveryWindowPicture() {
@@ -68,20 +85,22 @@ BENCHMARK(BM_EveryWindowPictureCompressedBmp)->Unit(benchmark::kMillisecond);
 
 void BM_FirstFramePictures(benchmark::State& state) {
     const int scale = int(state.range(0));
+    const QStringList pieces = FirstFramePieces();
     for (auto _ : state)
-        for (const QString& name : kFirstFrame)
+        for (const QString& name : pieces)
             benchmark::DoNotOptimize(DecodePicture(name, scale));
-    state.counters["pictures"] = double(kFirstFrame.size());
+    state.counters["pictures"] = double(pieces.size());
 }
-// The variant decoded at each scale (1x as a copy of the stored form).
+// The variant decoded at each scale.
 BENCHMARK(BM_FirstFramePictures)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
-// The reference for painting at 1x: a control that on its first paint turns
-// the 24-bit BMP (rows bottom-up) into a 32-bit image pixel by pixel, keeps
-// it as a pixmap, and draws from that copy.
+// A control that on its first paint decodes its picture, keeps it as a
+// pixmap, and draws from that copy, as PictureControl does. The reference
+// turns the 24-bit BMP (rows bottom-up) into a 32-bit image pixel by pixel;
+// otherwise the game's 1x PNG is decoded.
 class DecodingPictureControl : public QWidget {
 public:
-    explicit DecodingPictureControl(const QString& name) : name_(name) {
+    DecodingPictureControl(const QString& name, bool fromBmp) : name_(name), fromBmp_(fromBmp) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
     void forget() { shown_ = QPixmap(); }
@@ -95,6 +114,8 @@ protected:
 
 private:
     QImage Decode() const {
+        if (!fromBmp_)
+            return DecodePicture(name_, 1);
         const QResource resource(QStringLiteral(":/bitmaps/%1.bmp").arg(name_));
         const uchar* data = resource.data();
         const auto u32 = [data](int at) { return qFromLittleEndian<quint32>(data + at); };
@@ -117,6 +138,7 @@ private:
     }
 
     QString name_;
+    bool fromBmp_;
     QPixmap shown_;
 };
 
@@ -147,10 +169,10 @@ void PaintFirstFrame(const std::vector<std::unique_ptr<Control>>& controls, QIma
         control->render(&canvas, QPoint(), QRegion(), QWidget::RenderFlags());
 }
 
-void BM_FirstFramePaintDecoded(benchmark::State& state) {
+void BM_FirstFramePaint(benchmark::State& state, bool fromBmp) {
     std::vector<std::unique_ptr<DecodingPictureControl>> controls;
     for (const QString& name : kFirstFrame) {
-        controls.push_back(std::make_unique<DecodingPictureControl>(name));
+        controls.push_back(std::make_unique<DecodingPictureControl>(name, fromBmp));
         controls.back()->resize(PictureSize(name));
     }
     QImage canvas(751, 600, QImage::Format_RGB32);
@@ -159,28 +181,13 @@ void BM_FirstFramePaintDecoded(benchmark::State& state) {
         state.PauseTiming();
         for (const auto& control : controls)
             control->forget();
-        UnmapResources(QStringLiteral("*.bmp"));
+        UnmapResources(fromBmp ? QStringLiteral("*.bmp") : QStringLiteral("*.png"));
         state.ResumeTiming();
         PaintFirstFrame(controls, canvas);
     }
 }
-BENCHMARK(BM_FirstFramePaintDecoded)->Unit(benchmark::kMillisecond);
-
-void BM_FirstFramePaintInPlace(benchmark::State& state) {
-    std::vector<std::unique_ptr<PictureControl>> controls;
-    for (const QString& name : kFirstFrame) {
-        controls.push_back(std::make_unique<PictureControl>(nullptr, QString(), QRect(QPoint(), PictureSize(name))));
-        controls.back()->setPicture(name);
-    }
-    QImage canvas(751, 600, QImage::Format_RGB32);
-    for (auto _ : state) {
-        state.PauseTiming();
-        UnmapResources(QStringLiteral("*.pix"));
-        state.ResumeTiming();
-        PaintFirstFrame(controls, canvas);
-    }
-}
-BENCHMARK(BM_FirstFramePaintInPlace)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstFramePaint, BmpReference, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FirstFramePaint, Png, false)->Unit(benchmark::kMillisecond);
 
 // The window system asks the icon for each size it offers.
 void BM_WindowIconEverySize(benchmark::State& state) {

@@ -24,5 +24,14 @@ foreach(look A B)
 endforeach()
 list(APPEND QUINARELLE_BITMAPS F1Background F1Digits F2Top F3bTop F5aTop F3aLogo F4Background)
 
+# The pictures the program stores in pieces (src/pictures/PicturePieces.h),
+# and those pieces: the game carries the pieces, the tests the wholes too.
+set(QUINARELLE_PIECED_BITMAPS F1Background)
+set(QUINARELLE_BITMAP_PIECES F1BackgroundTop F1BackgroundLeft F1BackgroundRight F1BackgroundBottom)
+foreach(n 1 2 3)
+    list(APPEND QUINARELLE_PIECED_BITMAPS F1Field${n})
+    list(APPEND QUINARELLE_BITMAP_PIECES F1Field${n}Margin F1Field${n}Play)
+endforeach()
+
 set(QUINARELLE_BITMAP_SCALES 2 3)
 set(QUINARELLE_ICON_SIZES 16 22 24 32 48 64 128 256 512)

@@ -26,10 +26,26 @@ QT_FLAGS=(
     -no-feature-ssl -no-feature-http -no-feature-networkdiskcache -no-feature-dnslookup
     -no-feature-textodfwriter -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
     -no-feature-style-windowsvista
+    -no-feature-mimetype
+    # Widgets the game and its Windows tests never make. Item views, the
+    # main window and tabs stay: Qt 6.4's widgets do not build without them.
+    -no-feature-filesystemmodel -no-feature-treeview -no-feature-tableview -no-feature-columnview
+    -no-feature-listwidget -no-feature-undostack -no-feature-datawidgetmapper -no-feature-completer
+    -no-feature-graphicsview -no-feature-mdiarea -no-feature-textedit -no-feature-style-stylesheet
+    -no-feature-colordialog -no-feature-fontdialog -no-feature-inputdialog -no-feature-wizard
+    -no-feature-progressdialog -no-feature-errormessage -no-feature-splashscreen -no-feature-lcdnumber
+    -no-feature-dial -no-feature-keysequenceedit -no-feature-commandlinkbutton -no-feature-toolbox
+    -no-feature-fontcombobox -no-feature-spinbox
+    -no-feature-splitter -no-feature-statusbar -no-feature-sizegrip -no-feature-scroller
+    -no-feature-progressbar
 )
 
+# Every function and datum in a section of its own, so the game's link
+# (--gc-sections) keeps only what it reaches, not whole object files.
+SECTION_FLAGS=(-ffunction-sections -fdata-sections)
+
 QT_VERSION=$(dpkg-query -W -f '${Version}' qt6-base-dev)
-FLAGS_HASH=$( { printf '%s\n' "${QT_FLAGS[@]}"; cat "$ROOT/cmake/mingw-w64-x86_64.cmake"; \
+FLAGS_HASH=$( { printf '%s\n' "${QT_FLAGS[@]}" "${SECTION_FLAGS[@]}"; cat "$ROOT/cmake/mingw-w64-x86_64.cmake"; \
                 x86_64-w64-mingw32-g++-posix --version | head -1; } | sha256sum | cut -c1-12)
 PREFIX=$CACHE/qt-win64-${QT_VERSION%%+*}-$FLAGS_HASH
 
@@ -43,7 +59,9 @@ if [[ -f $PREFIX/.complete ]]; then
     exit 0
 fi
 
-WORK=$CACHE/work-qt-win64
+# One work folder per set of flags: a build with other flags, running at
+# the same time, keeps its own.
+WORK=$CACHE/work-qt-win64-$FLAGS_HASH
 rm -rf "$WORK"
 mkdir -p "$WORK/apt/lists/partial" "$WORK/apt/archives/partial" "$WORK/src"
 started=$SECONDS
@@ -73,6 +91,7 @@ mkdir -p "$WORK/build"
 cd "$WORK/build"
 "$SRC/configure" -prefix "$PREFIX" "${QT_FLAGS[@]}" \
     -qt-host-path /usr -- -G Ninja \
+    "-DCMAKE_C_FLAGS=${SECTION_FLAGS[*]}" "-DCMAKE_CXX_FLAGS=${SECTION_FLAGS[*]}" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
     "${launcher[@]}" > configure.log 2>&1 || { tail -60 configure.log; exit 1; }
@@ -90,7 +109,7 @@ perl "$ROOT/packaging/win64/qt-notices.pl" "$SRC" \
     >"$notices/QT-THIRD-PARTY-NOTICES.txt"
 cp "$SRC/LICENSES/LGPL-3.0-only.txt" "$SRC/LICENSES/GPL-3.0-only.txt" "$notices/"
 echo "$QT_VERSION" >"$notices/qt-version.txt"
-printf '%s\n' "${QT_FLAGS[@]}" >"$notices/configure-flags.txt"
+printf '%s\n' "${QT_FLAGS[@]}" "${SECTION_FLAGS[@]}" >"$notices/configure-flags.txt"
 touch "$PREFIX/.complete"
 cd /
 rm -rf "$WORK"

@@ -55,6 +55,11 @@ fi
 # Qt's toolchain file loads ours after it; it is named here because the
 # cached Qt may have been built from another checkout.
 game=$BUILD_DIR/game
+# A build configured against another Qt (other flags, another cache
+# folder) would keep finding that Qt's packages: it starts afresh.
+if [[ -f $game/CMakeCache.txt ]] && grep -v -F "$qt/" "$game/CMakeCache.txt" | grep -q -F "$(dirname "$qt")/qt-win64-"; then
+    rm -rf "$game"
+fi
 cmake -S . -B "$game" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
       -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
       -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \

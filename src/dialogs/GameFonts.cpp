@@ -2,23 +2,17 @@
 
 #include "pictures/GameFont.h"
 
+#include "pictures/PictureStore.h"
+
 #include <QByteArray>
 #include <QFontDatabase>
-#include <QResource>
 
 namespace {
 
 bool RegisterFace(const QString& path) {
-    const QResource resource(path);
-    if (!resource.isValid())
-        return false;
-    // Stored uncompressed, the face is read in place from the program's
-    // read-only data, which lasts as long as the process; nothing is copied.
-    const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
-                                ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                                          qsizetype(resource.size()))
-                                : resource.uncompressedData();
-    return QFontDatabase::addApplicationFontFromData(data) >= 0;
+    // The faces are stored compressed: inflated once, here.
+    const QByteArray data = ResourceBytes(path);
+    return !data.isEmpty() && QFontDatabase::addApplicationFontFromData(data) >= 0;
 }
 
 } // namespace

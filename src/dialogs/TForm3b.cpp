@@ -81,10 +81,7 @@ void TForm3b::ActivateForm() {
         Edit1->show();
         PlaceRows(72, 96, 24);
         // The rank CheckScore found, by the same rule on the same table.
-        NewRank = 0;
-        for (int r = 1; r <= quinarelle::HighScoreTable::Ranks && NewRank == 0; ++r)
-            if (table.Score[r] > static_cast<std::int32_t>(session_.MoveCount))
-                NewRank = r;
+        NewRank = quinarelle::FindRecordRank(table, session_.MoveCount);
     }
     for (int r = 1; r <= quinarelle::HighScoreTable::Ranks; ++r) {
         NameLabels[r]->setText(RankPrefix(r) + ShownName(table.Player[r]));

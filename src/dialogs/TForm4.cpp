@@ -1,15 +1,17 @@
 #include "TForm4.h"
 
 #include "LinkLabel.h"
-#include "persistence/ProductInfo.h"
+#include "game/ProductInfo.h"
+#include "pictures/WindowLayout.h"
 #include "widgets/PictureControl.h"
 
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QUrl>
 
-const QString TForm4::Copyright = QStringLiteral("\u00A9 2026 Oakhollows");
-const QString TForm4::MailAddress = QStringLiteral("support@oakhollows.example");
+const QString TForm4::Copyright = QStringLiteral("\u00A9 %1 %2").arg(QLatin1String(product::kCopyrightYear),
+                                                                      QLatin1String(product::kMaker));
+const QString TForm4::MailAddress = QString::fromLatin1(product::kMailAddress);
 
 namespace {
 
@@ -44,12 +46,12 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 } // namespace
 
 TForm4::TForm4(Forms&, QWidget* parent)
-    : DialogWindow(parent, tr(" About"), QSize(383, 201), QColor(237, 237, 237)) {
+    : DialogWindow(parent, tr(" About"), Layout::kAboutClient.size(), QColor(237, 237, 237)) {
     const QFont font = DialogFont(QStringLiteral("Arial"), 11, false);
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
 
     // The background picture is the surface whose moves reset the button.
-    WndImage = new PictureControl(this, QStringLiteral("WndImage"), QRect(0, 0, 383, 201));
+    WndImage = new PictureControl(this, QStringLiteral("WndImage"), Layout::kAboutClient);
     WndImage->setPicture(QStringLiteral("F4Background"));
     connect(WndImage, &PictureControl::mouseMoved, this, [this] { WndImageMouseMove(); });
     SetSurfaceResetsButtons(false);
@@ -82,19 +84,19 @@ TForm4::TForm4(Forms&, QWidget* parent)
         return link;
     };
     // Fitted to the card and sized to their text before the first show.
-    InternetLabel2 = makeLink(QStringLiteral("InternetLabel2"), QPoint(200, 78), ProductInfo::WebAddress);
+    InternetLabel2 = makeLink(QStringLiteral("InternetLabel2"), QPoint(200, 78), QString::fromLatin1(product::kWebAddress));
     connect(InternetLabel2, &LinkLabel::clicked, this, [this] { InternetLabel2Click(); });
     MailLabel2 = makeLink(QStringLiteral("MailLabel2"), QPoint(200, 118), MailAddress);
     connect(MailLabel2, &LinkLabel::clicked, this, [this] { MailLabel2Click(); });
 
     QFont bold = font;
     bold.setBold(true);
-    VersionLabel = AddLabel(this, QStringLiteral("VersionLabel"), QRect(56, 164, 69, 14),
-                            tr(" version ") + ProductInfo::Version, bold, Qt::AlignCenter);
+    VersionLabel = AddLabel(this, QStringLiteral("VersionLabel"), Layout::kAboutVersion,
+                            tr(" version ") + QString::fromLatin1(product::kVersion), bold, Qt::AlignCenter);
     // The one label that is not transparent over the background.
     VersionLabel->setAutoFillBackground(true);
 
-    Button1 = AddButton(QStringLiteral("Button1"), QPoint(232, 164), QStringLiteral("F4Button1A"),
+    Button1 = AddButton(QStringLiteral("Button1"), Layout::kAboutOk, QStringLiteral("F4Button1A"),
                         QStringLiteral("F4Button1B"), [this] { Button1Click(); });
     Button1->SetAccessibleText(tr("OK"));
     SetKeyAnswers(Button1, Button1);
@@ -102,7 +104,7 @@ TForm4::TForm4(Forms&, QWidget* parent)
 
 void TForm4::LayOutText() {
     const int linkWidth = kCard.right() - kCardMargin - 200;
-    InternetLabel2->setText(FitAddress(ProductInfo::WebAddress, InternetLabel2->fontMetrics(), linkWidth));
+    InternetLabel2->setText(FitAddress(QString::fromLatin1(product::kWebAddress), InternetLabel2->fontMetrics(), linkWidth));
     InternetLabel2->adjustSize();
     // The mail lines keep their distance below a web address on two lines.
     const int shift = qMax(0, InternetLabel2->geometry().bottom() + 1 + 10 - 102);
@@ -114,7 +116,7 @@ void TForm4::LayOutText() {
 // The links are handed to the desktop's default handler; whether one is
 // registered is not checked, and the dialog stays open.
 void TForm4::InternetLabel2Click() {
-    QDesktopServices::openUrl(QUrl(ProductInfo::WebAddress));
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(product::kWebAddress)));
 }
 
 void TForm4::MailLabel2Click() {

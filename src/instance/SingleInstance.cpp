@@ -20,7 +20,9 @@ namespace {
 const QByteArray kShowRequest = QByteArrayLiteral("show\n");
 
 QString UserSettingsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Oakhollows");
+    // The organization's folder, as the application names it.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+           QCoreApplication::organizationName();
 }
 
 // The settings folder with every link resolved, so that one folder reached

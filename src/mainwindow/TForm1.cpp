@@ -14,6 +14,9 @@ TForm1::TForm1(quinarelle::GameSession& session, SettingsStore& store, Forms& fo
     CreateControls();
     CreateKeyboard();
     CreateForm();
+    // The board is known once the settings are read: named now, it is among
+    // the pictures the first frame's decoding starts on before the show.
+    SelectSkin();
 }
 
 void TForm1::CreateForm() {

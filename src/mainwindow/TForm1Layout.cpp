@@ -3,6 +3,7 @@
 #include "TForm1.h"
 
 #include "pictures/StatusDigits.h"
+#include "pictures/WindowLayout.h"
 #include "widgets/BorderlessWindow.h"
 #include "widgets/DigitLabel.h"
 #include "widgets/PictureControl.h"
@@ -12,16 +13,17 @@
 
 namespace {
 
-constexpr int kWidth = 750;
-constexpr int kHeight = 599;
-constexpr int kMinimizeLeft = 636; // the drag band ends where this column begins
+constexpr int kWidth = Layout::kMainClient.width();
+constexpr int kHeight = Layout::kMainClient.height();
+// The drag band ends where this column begins.
+constexpr int kMinimizeLeft = Layout::kMinimizeA.x();
 
-QLabel* CreateStatusLabel(QWidget* window, const QString& name, int left, int top) {
+QLabel* CreateStatusLabel(QWidget* window, const QString& name, const QRect& place) {
     // Painted from the artwork's glyphs, so the first frame needs no fonts.
     auto* label = new DigitLabel(window);
     label->setObjectName(name);
-    label->setGeometry(left, top, 45, 13);
-    label->setFixedSize(45, 13);
+    label->setGeometry(place);
+    label->setFixedSize(place.size());
     label->setAlignment(Qt::AlignCenter);
     // No background of its own: the badge of the artwork shows around the
     // value.
@@ -52,14 +54,14 @@ void TForm1::CreateControls() {
     WndImage->setPicture(QStringLiteral("F1Background"));
     connect(WndImage, &PictureControl::mouseMoved, this, &TForm1::WndImageMouseMove);
 
-    TimeLabel = CreateStatusLabel(this, QStringLiteral("TimeLabel"), 95, 124);
-    MoveLabel = CreateStatusLabel(this, QStringLiteral("MoveLabel"), 95, 196);
-    CountLabel = CreateStatusLabel(this, QStringLiteral("CountLabel"), 95, 272);
+    TimeLabel = CreateStatusLabel(this, QStringLiteral("TimeLabel"), Layout::kStatusLabels[0]);
+    MoveLabel = CreateStatusLabel(this, QStringLiteral("MoveLabel"), Layout::kStatusLabels[1]);
+    CountLabel = CreateStatusLabel(this, QStringLiteral("CountLabel"), Layout::kStatusLabels[2]);
 
     HoverButton** commands[] = {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6};
     for (int i = 1; i <= 6; ++i) {
         const QString name = QStringLiteral("Button%1").arg(i);
-        const QRect place(52, 328 + 32 * (i - 1), 140, 25);
+        const QRect place(Layout::CommandButton(i - 1), QSize(140, 25));
         *commands[i - 1] = new HoverButton(this, name + 'A', name + 'B', place, place.topLeft(),
                                            QStringLiteral("F1Button%1A").arg(i),
                                            QStringLiteral("F1Button%1B").arg(i));
@@ -72,14 +74,14 @@ void TForm1::CreateControls() {
 
     MinimizeButton = new HoverButton(this, QStringLiteral("MinimizeButtonA"),
                                      QStringLiteral("MinimizeButtonB"),
-                                     QRect(kMinimizeLeft, 40, 23, 22), QPoint(kMinimizeLeft, 39),
+                                     QRect(Layout::kMinimizeA, QSize(23, 22)), Layout::kMinimizeB,
                                      QStringLiteral("F1MinimizeA"), QStringLiteral("F1MinimizeB"));
     CloseButton = new HoverButton(this, QStringLiteral("CloseButtonA"),
-                                  QStringLiteral("CloseButtonB"), QRect(660, 40, 23, 22),
-                                  QPoint(660, 39), QStringLiteral("F1CloseA"),
+                                  QStringLiteral("CloseButtonB"), QRect(Layout::kCloseA, QSize(23, 22)),
+                                  Layout::kCloseB, QStringLiteral("F1CloseA"),
                                   QStringLiteral("F1CloseB"));
 
-    Field = new PictureControl(this, QStringLiteral("Field"), QRect(219, 77, 480, 480));
+    Field = new PictureControl(this, QStringLiteral("Field"), Layout::kField);
     connect(Field, &PictureControl::pressed, this,
             [this](Qt::MouseButton, QPoint position) { HumanMove(position.x(), position.y()); });
 

@@ -3,6 +3,8 @@
 #include "ProtocolText.h"
 #include "Swap2Opening.h"
 
+#include "game/ProductInfo.h"
+
 #include <array>
 #include <iterator>
 
@@ -10,9 +12,16 @@ namespace quinarelle {
 
 namespace {
 
-constexpr std::string_view kAbout =
-    R"(name="Quinarelle", version="1.0", author="Oakhollows", country="Unknown", )"
-    R"(www="https://oakhollows.example/quinarelle", email="support@oakhollows.example")";
+// What the protocol's ABOUT asks for; the maker's country is not on
+// record.
+std::string AboutText() {
+    std::string text;
+    for (const char* part : {"name=\"", product::kName, "\", version=\"", product::kVersion, "\", author=\"",
+                             product::kMaker, "\", country=\"Unknown\", www=\"", product::kWebAddress,
+                             "\", email=\"", product::kMailAddress, "\""})
+        text += part;
+    return text;
+}
 constexpr std::string_view kNotStarted = "ERROR no game started: send START 20 first";
 
 constexpr std::array<std::string_view, 11> kCommandWords = {
@@ -104,7 +113,7 @@ std::vector<std::string> ProtocolSession::HandleCommand(const std::string& word,
     if (word == "INFO")
         return {};  // no time control, memory limit or rule to honour
     if (word == "ABOUT")
-        return {std::string(kAbout)};
+        return {AboutText()};
     if (word == "END") {
         finished_ = true;
         return {};

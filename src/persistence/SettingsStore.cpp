@@ -1,8 +1,8 @@
 #include "SettingsStore.h"
 
 #include "IniValueText.h"
-#include "ProductInfo.h"
 #include "RegistryLoadReport.h"
+#include "game/ProductInfo.h"
 #include "RegistryStore.h"
 
 #include <QDir>
@@ -13,13 +13,15 @@
 
 namespace {
 
+const QString kApplication = QString::fromLatin1(product::kName);
+
 #ifdef Q_OS_WIN
 // The key QSettings names for the organization and the application in the
 // user's scope, opened by its path so that no fallback key is ever read.
-const QString kUserKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\Oakhollows\\Quinarelle");
+const QString kUserKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\%1\\%2")
+                              .arg(QLatin1String(product::kMaker), QLatin1String(product::kName));
 #else
-const QString kOrganization = QStringLiteral("Oakhollows");
-const QString kApplication = QStringLiteral("Quinarelle");
+const QString kOrganization = QString::fromLatin1(product::kMaker);
 #endif
 
 QString Quoted(const QString& name) {
@@ -299,9 +301,9 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
         return true;
     };
 
-    identification(QStringLiteral("DisplayName"), ProductInfo::DisplayName);
-    identification(QStringLiteral("Version"), ProductInfo::Version);
-    identification(QStringLiteral("URL"), ProductInfo::WebAddress);
+    identification(QStringLiteral("DisplayName"), QString::fromLatin1(product::kName));
+    identification(QStringLiteral("Version"), QString::fromLatin1(product::kVersion));
+    identification(QStringLiteral("URL"), QString::fromLatin1(product::kWebAddress));
 
     // A value of the wrong type ends the load before anything is saved.
     if (!integer(QStringLiteral("NField"), session.NField) ||

@@ -4,11 +4,12 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // The built-in pictures by resource name ("F1Field1", "F1Button1A", ...).
-// Each is stored ready to paint for screens of ratio 1 (StoredPicture.h,
-// written by the artwork generator) and as compressed PNG drawn at two and
-// three times the resolution (<name>@2x.png, @3x.png) for denser screens.
+// Each is stored as a compressed PNG drawn by the artwork generator for
+// screens of ratio 1 (<name>.png) and at two and three times the resolution
+// (<name>@2x.png, @3x.png) for denser screens.
 
 // The bytes of a resource file: the program's own read-only data wrapped in
 // place when the resource is stored uncompressed, otherwise an inflated copy.
@@ -18,15 +19,15 @@ QByteArray ResourceBytes(const QString& path);
 // reader, without loading any image plugin.
 QImage DecodeImage(const QByteArray& data, const char* format);
 
-// The resource path of the variant drawn at scale 2 or 3.
+// The resource path of the variant drawn at scale 1, 2 or 3.
 QString VariantPath(const QString& name, int scale);
 
 // The stored variant a device pixel ratio is drawn from: the exact one at
 // 1, 2 and 3, otherwise the next larger one (3 above 3).
 int VariantScale(qreal ratio);
 
-// The picture's size in layout pixels, read from the stored picture's header
-// without touching its rows; an invalid size when there is no such resource.
+// The picture's size in layout pixels, read from the 1x variant's header
+// without decoding it; an invalid size when there is no such resource.
 QSize PictureSize(const QString& name);
 
 // The variant of that scale (1, 2 or 3) decoded into an image of its own,
@@ -40,7 +41,12 @@ QImage DecodePicture(const QString& name, int scale);
 // per name and ratio, then kept.
 QPixmap PictureForRatio(const QString& name, qreal ratio);
 
-// The picture as a screen of ratio 1 shows it, as a pixmap of its own (kept
-// like PictureForRatio's; the windows paint the 1x pictures in place, see
-// StoredPicture.h).
+// Starts decoding these pictures for a screen of that ratio on worker
+// threads, in the order given (the longest first serves a start best);
+// PictureForRatio then takes each result, waiting for it if it is not done.
+// For the pictures of a window's first frame, while the window is still
+// being created and shown.
+void PrefetchPictures(const QStringList& names, qreal ratio);
+
+// The picture as a screen of ratio 1 shows it (PictureForRatio at 1).
 QPixmap LoadPicture(const QString& name);

@@ -1,10 +1,11 @@
 #include "PictureControl.h"
 
+#include "pictures/PicturePieces.h"
 #include "pictures/PictureStore.h"
-#include "pictures/StoredPicture.h"
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWindow>
 
@@ -63,11 +64,9 @@ void PictureControl::paintEvent(QPaintEvent* event) {
     if (pictureName_.isEmpty())
         return;
     const qreal ratio = devicePixelRatioF();
-    if (ratio == 1.0) {
-        shown_ = QPixmap();
-        const StoredPicture stored(pictureName_);
-        coverWith(stored.image().size());
-        paintStored(stored, event->rect());
+    const std::vector<PicturePiece>& pieces = PiecesOf(pictureName_);
+    if (!pieces.empty()) {
+        paintPieces(pieces, ratio, event->rect());
         return;
     }
     if (shown_.isNull() || shown_.devicePixelRatio() != ratio) {
@@ -76,20 +75,25 @@ void PictureControl::paintEvent(QPaintEvent* event) {
     }
     if (shown_.isNull())
         return;
+    // The painter clips to the exposed region.
     QPainter painter(this);
     painter.drawPixmap(0, 0, shown_);
+}
+
+void PictureControl::paintPieces(const std::vector<PicturePiece>& pieces, qreal ratio, const QRect& exposed) {
+    // What a picture in pieces leaves out is always covered by another
+    // control: the picture counts as covering its whole rectangle.
+    coverWith(PiecedSize(pictureName_));
+    QPainter painter(this);
+    for (const PicturePiece& piece : pieces)
+        if (piece.place.intersects(exposed))
+            painter.drawPixmap(piece.place.topLeft(), PictureForRatio(piece.name, ratio));
 }
 
 void PictureControl::coverWith(const QSizeF& covered) {
     // Only the parts the picture covers are opaque (a smaller picture than
     // its control leaves the rest to the parent's drawing).
     setAttribute(Qt::WA_OpaquePaintEvent, covered.width() >= width() && covered.height() >= height());
-}
-
-void PictureControl::paintStored(const StoredPicture& stored, const QRect& area) {
-    const QRect exposed = area & stored.image().rect();
-    if (!exposed.isEmpty())
-        QPainter(this).drawImage(exposed.topLeft(), stored.image(), exposed);
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event) {

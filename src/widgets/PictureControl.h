@@ -4,7 +4,9 @@
 #include <QString>
 #include <QWidget>
 
-class StoredPicture;
+#include <vector>
+
+struct PicturePiece;
 
 // A passive picture: shows a built-in picture at its natural size from the
 // top-left corner (the control's own size is fixed by the layout and does not
@@ -13,10 +15,10 @@ class StoredPicture;
 //
 // The picture is given by resource name and drawn from the variant that fits
 // the device pixel ratio of the screen the control is on, and drawn again
-// from the fitting variant when the window's screen or ratio changes. At
-// ratio 1 it is painted straight from the program's stored data, keeping no
-// decoded copy; at other ratios it is decoded when the control is first
-// painted and kept.
+// from the fitting variant when the window's screen or ratio changes. It is
+// decoded when the control is first painted (or earlier, by
+// PrefetchPictures) and kept. A picture stored in pieces (PicturePieces.h)
+// is painted piece by piece.
 class PictureControl : public QWidget {
     Q_OBJECT
 public:
@@ -49,11 +51,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void paintPieces(const std::vector<PicturePiece>& pieces, qreal ratio, const QRect& exposed);
     void coverWith(const QSizeF& covered);
-    void paintStored(const StoredPicture& stored, const QRect& area);
 
     QString pictureName_;
-    // The decoded variant drawn at a ratio other than 1.
+    // The decoded variant for the ratio last painted at.
     QPixmap shown_;
     bool reportsMouse_ = true;
     bool pressedInside_ = false;

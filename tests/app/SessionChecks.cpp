@@ -3,7 +3,7 @@
 #include "game/GameClock.h"
 #include "mainwindow/StoneSprite.h"
 #include "mainwindow/TForm1.h"
-#include "persistence/ProductInfo.h"
+#include "game/ProductInfo.h"
 #include "persistence/StoredValues.h"
 #include "widgets/PictureControl.h"
 
@@ -120,8 +120,8 @@ QStringList StoredSettings(const QString& iniPath, const GameSession& session) {
         return faults;
 
     const auto text = [&](const char* name) { return settings->value(QLatin1String(name)).toString(); };
-    if (text("DisplayName") != ProductInfo::DisplayName || text("Version") != ProductInfo::Version ||
-        text("URL") != ProductInfo::WebAddress)
+    if (text("DisplayName") != QLatin1String(product::kName) || text("Version") != QLatin1String(product::kVersion) ||
+        text("URL") != QLatin1String(product::kWebAddress))
         faults << QStringLiteral("identification values changed: %1, %2, %3")
                       .arg(text("DisplayName"), text("Version"), text("URL"));
     for (const char* name : {"NField", "NPair"})

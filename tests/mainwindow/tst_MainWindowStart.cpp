@@ -13,10 +13,15 @@
 #include "persistence/SettingsStore.h"
 #include "widgets/BorderlessWindow.h"
 #include "widgets/PictureControl.h"
+#include "widgets/PicturePrefetch.h"
 #include "pictures/GameFont.h"
 #include "pictures/PictureStore.h"
 
 #include <QApplication>
+#include <QSet>
+#include <QFileInfo>
+#include <QFile>
+#include <QDir>
 #include <QDialog>
 #include <QPointer>
 #include <QLabel>
@@ -90,6 +95,7 @@ private slots:
     void controls_data();
     void controls();
     void windowBeforeAndAfterFirstShow();
+    void firstFramePicturesKnownBeforeShow();
     void clickDuringStartup_data();
     void clickDuringStartup();
     void computerOpensWhenItMovesFirst();
@@ -167,6 +173,26 @@ void MainWindowStartTest::controls() {
     } else {
         QVERIFY(qobject_cast<PictureControl*>(control));
     }
+}
+
+void MainWindowStartTest::firstFramePicturesKnownBeforeShow() {
+    // What main sends to decoding before the show: the pieces of the
+    // background, largest first, and of the stored board, the buttons; no
+    // highlighted look, no stone.
+    QFile file(fixture_->SettingsPath());
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nNField=3\nNPair=2\n");
+    file.close();
+    QuinarelleApp app(std::make_unique<SettingsStore>(fixture_->SettingsPath()));
+    const QStringList names = ShownPictures(app.Form1());
+    QCOMPARE(names.mid(0, 4),
+             (QStringList{"F1BackgroundLeft", "F1BackgroundTop", "F1BackgroundBottom", "F1BackgroundRight"}));
+    QStringList expected{names.mid(0, 4)};
+    expected << "F1Field3Margin" << "F1Field3Play" << "F1MinimizeA" << "F1CloseA";
+    for (int i = 1; i <= 6; ++i)
+        expected << QStringLiteral("F1Button%1A").arg(i);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()), QSet<QString>(expected.begin(), expected.end()));
 }
 
 void MainWindowStartTest::windowBeforeAndAfterFirstShow() {

@@ -3,7 +3,7 @@
 #include "Canvas.h"
 #include "Emblem.h"
 #include "Figures.h"
-#include "Layout.h"
+#include "pictures/WindowLayout.h"
 #include "Lettering.h"
 #include "Palette.h"
 #include "Plates.h"

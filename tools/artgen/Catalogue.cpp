@@ -3,13 +3,14 @@
 #include "Backgrounds.h"
 #include "Canvas.h"
 #include "Emblem.h"
-#include "Layout.h"
+#include "pictures/WindowLayout.h"
 #include "Palette.h"
 #include "Plates.h"
 #include "StatusGlyphs.h"
 #include "Previews.h"
 #include "Stones.h"
 #include "Tiles.h"
+#include "pictures/PicturePieces.h"
 
 namespace {
 
@@ -78,6 +79,17 @@ void AddDialogs(PictureSet& set, int scale) {
                   Palette::OrangeLetter);
 }
 
+
+// The pieces of the pictures the game stores in pieces, cut from the
+// wholes (which stay in the set, for the tests and the mock-ups).
+PictureSet WithPieces(const PictureSet& wholes) {
+    PictureSet set = wholes;
+    for (auto it = wholes.cbegin(); it != wholes.cend(); ++it)
+        for (const PicturePiece& piece : DistinctPiecesOf(it.key()))
+            set.insert(piece.name, CopyArea(it.value(), piece.place));
+    return set;
+}
+
 } // namespace
 
 PictureSet DrawAllBitmaps(int scale) {
@@ -85,5 +97,5 @@ PictureSet DrawAllBitmaps(int scale) {
     AddSkins(set, scale);
     AddMainWindow(set, scale);
     AddDialogs(set, scale);
-    return set;
+    return WithPieces(set);
 }

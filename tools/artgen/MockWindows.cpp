@@ -1,7 +1,9 @@
 #include "MockWindows.h"
 
+#include "game/ProductInfo.h"
+
 #include "Icons.h"
-#include "Layout.h"
+#include "pictures/WindowLayout.h"
 #include "Lettering.h"
 #include "Palette.h"
 
@@ -173,17 +175,18 @@ QImage About(const PictureSet& pic) {
     p.setFont(font);
     p.setPen(text);
     p.drawText(QRect(206, 16, 123, 33), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("Copyright (c) Oakhollows. All rights reserved."));
+               QStringLiteral("\u00A9 %1 %2").arg(QLatin1String(product::kCopyrightYear),
+                                                   QLatin1String(product::kMaker)));
     Label(p, QRect(200, 62, 45, 14), QStringLiteral("Internet:"), font, text, Qt::AlignLeft | Qt::AlignVCenter);
     Label(p, QRect(200, 102, 45, 14), QStringLiteral("E-mail:"), font, text, Qt::AlignLeft | Qt::AlignVCenter);
     QFont link = font;
     link.setUnderline(true);
-    Label(p, QRect(200, 78, 170, 14), QStringLiteral("https://example.org/quinarelle"), link, Qt::blue,
+    Label(p, QRect(200, 78, 170, 14), QString::fromLatin1(product::kWebAddress), link, Qt::blue,
           Qt::AlignLeft | Qt::AlignVCenter);
-    Label(p, QRect(200, 118, 170, 14), QStringLiteral("support@example.org"), link, Qt::blue,
+    Label(p, QRect(200, 118, 170, 14), QString::fromLatin1(product::kMailAddress), link, Qt::blue,
           Qt::AlignLeft | Qt::AlignVCenter);
     p.fillRect(Layout::kAboutVersion, Palette::DialogFace);
-    Label(p, Layout::kAboutVersion, QStringLiteral(" version 1.0"), ArtFont(11), Qt::black);
+    Label(p, Layout::kAboutVersion, QStringLiteral(" version ") + QString::fromLatin1(product::kVersion), ArtFont(11), Qt::black);
     p.drawImage(Layout::kAboutOk, pic["F4Button1A"]);
     return image;
 }

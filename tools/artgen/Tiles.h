@@ -1,12 +1,13 @@
 #pragma once
 
+#include "pictures/PicturePieces.h"
+
 #include <QImage>
 
 // Board cells. Every board is one 24 x 24 tile repeated 20 x 20 times; the
 // orange grid line is the tile's last column and last row, so tiles placed
 // side by side draw the lattice between them.
-constexpr int kCell = 24;
-constexpr int kBoardCells = 20;
+constexpr int kCell = kBoardCell;
 
 enum class TileLook {
     Play,   // a playable cell

@@ -1,6 +1,6 @@
 // quinarelle-artgen OUTPUT_DIR FONT_DIR
-//     Draws every built-in picture of the game: OUTPUT_DIR/bitmaps/<name>.pix,
-//     the form the game paints at ratio 1 in place, with <name>.bmp, the same
+//     Draws every built-in picture of the game: OUTPUT_DIR/bitmaps/<name>.png,
+//     the picture the game shows at ratio 1, with <name>.bmp, the same
 //     picture as a 24-bit BMP file for the tests; the same pictures drawn at
 //     two and three times the resolution for high-density screens,
 //     OUTPUT_DIR/bitmaps/<name>@2x.png and @3x.png; the status labels' glyph
@@ -23,7 +23,6 @@
 #include "PngFile.h"
 #include "FileBytes.h"
 #include "StatusGlyphs.h"
-#include "StoredPictureWriter.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -70,7 +69,7 @@ int WriteArtwork(const QString& dir) {
     for (auto it = pictures.cbegin(); it != pictures.cend(); ++it) {
         const QString path = bitmaps + QLatin1Char('/') + it.key();
         if (!WriteBmp24(it.value(), path + QStringLiteral(".bmp")) ||
-            !WriteStoredPicture(it.value(), path + QStringLiteral(".pix"))) {
+            !WritePng(it.value(), path + QStringLiteral(".png"))) {
             std::fprintf(stderr, "quinarelle-artgen: cannot write %s\n", qPrintable(path));
             return 1;
         }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "pictures/PicturePieces.h"
+
 #include <QPoint>
 #include <QRect>
 
-// Where the windows place their controls over the pictures. The
-// backgrounds leave room for them and the button plates are cut from the
-// surface at these places.
+// Where the windows place their controls over the pictures: the windows
+// lay their controls out by it, the artwork generator leaves room for them
+// in the backgrounds and cuts the button plates from the surface there.
 namespace Layout {
 
 // Main window.
 constexpr QRect kMainClient(0, 0, 750, 599);
 constexpr int kMainCorner = 49; // diameter of the corner ellipses
-constexpr QRect kField(219, 77, 480, 480);
+constexpr QRect kField = kBoardPlace;
 constexpr QRect kStatusLabels[3] = {QRect(95, 124, 45, 13), QRect(95, 196, 45, 13), QRect(95, 272, 45, 13)};
 constexpr QPoint CommandButton(int index) { return QPoint(52, 328 + 32 * index); } // index 0..5
 constexpr QPoint kMinimizeA(636, 40);
