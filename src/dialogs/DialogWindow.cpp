@@ -8,6 +8,7 @@
 #include "widgets/PictureControl.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -137,6 +138,19 @@ void DialogWindow::showEvent(QShowEvent* event) {
     BorderlessWindow::CentreOver(this, parentWidget());
     ActivateForm();
 }
+
+#ifdef Q_OS_WIN
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    // Hidden, the dialog keeps its native window (Qt destroys it when a
+    // close is accepted). A window manager hands the keyboard over after
+    // the fact: when the confirmation and Options close back to back,
+    // under wine it offers the focus to the Options window, and only a
+    // live window can pass it on to the one the game activated.
+    QDialog::closeEvent(event);
+    if (!isVisible())
+        event->ignore();
+}
+#endif
 
 void DialogWindow::mouseMoveEvent(QMouseEvent* event) {
     // Labels, group boxes and the edit box pass their moves on to the
