@@ -102,6 +102,11 @@ run_sequence "New game: No (one dialog)" ctrl+h "High Scores" \
 run_sequence "Options, Reset counter: Yes, then Cancel" ctrl+i About \
     key:ctrl+comma open:Options key:Tab key:Tab key:Return open:Confirmation key:Return gone:Confirmation \
     key:Escape gone:Options
+# Two confirmations in one show of Options, the second closing with it.
+run_sequence "Options, Reset counter: Yes, then OK: Yes, by the mouse" ctrl+h "High Scores" \
+    key:ctrl+comma open:Options click:Options:262:109 open:Confirmation click:Confirmation:78:100 \
+    gone:Confirmation click:Options:262:137 open:Confirmation click:Confirmation:78:100 \
+    gone:Confirmation gone:Options
 
 # 2. Bold at 96 DPI: About's "version 1.0" (a label of 69 x 14 at 56, 164,
 # 11 pixels, bold, black on the dialog's grey).
