@@ -8,7 +8,6 @@
 #include "widgets/PictureControl.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -19,6 +18,8 @@
 #include <algorithm>
 
 #ifdef Q_OS_WIN
+#include <QCloseEvent>
+
 #include <windows.h>
 #endif
 
@@ -141,11 +142,11 @@ void DialogWindow::showEvent(QShowEvent* event) {
 
 #ifdef Q_OS_WIN
 void DialogWindow::closeEvent(QCloseEvent* event) {
-    // Hidden, the dialog keeps its native window (Qt destroys it when a
-    // close is accepted). A window manager hands the keyboard over after
-    // the fact: when the confirmation and Options close back to back,
-    // under wine it offers the focus to the Options window, and only a
-    // live window can pass it on to the one the game activated.
+    // The dialog hides (QDialog rejects) and keeps its native window, which
+    // Qt destroys when a close is accepted. Under wine the window manager
+    // hands the keyboard over after the fact: when the confirmation and
+    // Options close back to back it offers the focus to Options, and only
+    // a live window passes it on to the one the game activated.
     QDialog::closeEvent(event);
     if (!isVisible())
         event->ignore();
