@@ -18,6 +18,8 @@
 #include <algorithm>
 
 #ifdef Q_OS_WIN
+#include <QCloseEvent>
+
 #include <windows.h>
 #endif
 
@@ -137,6 +139,19 @@ void DialogWindow::showEvent(QShowEvent* event) {
     BorderlessWindow::CentreOver(this, parentWidget());
     ActivateForm();
 }
+
+#ifdef Q_OS_WIN
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    // The dialog hides (QDialog rejects) and keeps its native window, which
+    // Qt destroys when a close is accepted. Under wine the window manager
+    // hands the keyboard over after the fact: when the confirmation and
+    // Options close back to back it offers the focus to Options, and only
+    // a live window passes it on to the one the game activated.
+    QDialog::closeEvent(event);
+    if (!isVisible())
+        event->ignore();
+}
+#endif
 
 void DialogWindow::mouseMoveEvent(QMouseEvent* event) {
     // Labels, group boxes and the edit box pass their moves on to the

@@ -70,6 +70,9 @@ protected:
     void SetSurfaceResetsButtons(bool resets) { surfaceResets_ = resets; }
 
     void showEvent(QShowEvent* event) override;
+#ifdef Q_OS_WIN
+    void closeEvent(QCloseEvent* event) override;
+#endif
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;

@@ -3,8 +3,7 @@
 # clicks on a private X server:
 #  1. After each sequence of nested dialogs (Options, then the confirmation
 #     over it) closes, by keys or by the mouse, the keyboard is back with
-#     the main window: a shortcut typed next opens its dialog. (Two
-#     sequences still fail under wine and run only when asked, below.)
+#     the main window: a shortcut typed next opens its dialog.
 #  2. The bold texts are drawn bold: the stroke weight of About's
 #     "version 1.0" in a screenshot, against the same text drawn from the
 #     carried regular and bold faces.
@@ -87,24 +86,27 @@ run_sequence() {
 }
 
 # Options' buttons: Reset (192, 97), OK (192, 125), Cancel (192, 153); the
-# confirmation's Yes (8, 88) and No (152, 88); each 140 x 25.
+# confirmation's Yes (8, 88) and No (152, 88); each 140 x 25. Options keeps
+# its lit button from one show to the next, so the sequence that lights
+# Reset comes last: before it, Enter in Options takes OK.
 run_sequence "Options, OK, Apply: No, then Cancel" ctrl+h "High Scores" \
     key:ctrl+comma open:Options key:Return open:Confirmation key:Escape gone:Confirmation key:Escape gone:Options
+# The confirmation and Options close back to back.
+run_sequence "Options, OK, Apply: Yes, by keys" ctrl+h "High Scores" \
+    key:ctrl+comma open:Options key:Return open:Confirmation key:Return gone:Confirmation gone:Options
+run_sequence "Options, OK, Apply: Yes, by the mouse" ctrl+i About \
+    key:ctrl+comma open:Options click:Options:262:137 open:Confirmation click:Confirmation:78:100 \
+    gone:Confirmation gone:Options
+run_sequence "New game: No (one dialog)" ctrl+h "High Scores" \
+    key:ctrl+n open:Confirmation key:Escape gone:Confirmation
 run_sequence "Options, Reset counter: Yes, then Cancel" ctrl+i About \
     key:ctrl+comma open:Options key:Tab key:Tab key:Return open:Confirmation key:Return gone:Confirmation \
     key:Escape gone:Options
-run_sequence "New game: No (one dialog)" ctrl+h "High Scores" \
-    key:ctrl+n open:Confirmation key:Escape gone:Confirmation
-# Options' OK answered Yes closes the confirmation and Options at once; under
-# wine the keyboard is then with no window (openbox gives the focus to none)
-# until the player clicks the game. Run with QUINARELLE_WINE_KNOWN_FAULTS=1.
-if [ -n "${QUINARELLE_WINE_KNOWN_FAULTS:-}" ]; then
-    run_sequence "Options, OK, Apply: Yes, by keys" ctrl+h "High Scores" \
-        key:ctrl+comma open:Options key:Return open:Confirmation key:Return gone:Confirmation gone:Options
-    run_sequence "Options, OK, Apply: Yes, by the mouse" ctrl+i About \
-        key:ctrl+comma open:Options click:Options:262:137 open:Confirmation click:Confirmation:78:100 \
-        gone:Confirmation gone:Options
-fi
+# Two confirmations in one show of Options, the second closing with it.
+run_sequence "Options, Reset counter: Yes, then OK: Yes, by the mouse" ctrl+h "High Scores" \
+    key:ctrl+comma open:Options click:Options:262:109 open:Confirmation click:Confirmation:78:100 \
+    gone:Confirmation click:Options:262:137 open:Confirmation click:Confirmation:78:100 \
+    gone:Confirmation gone:Options
 
 # 2. Bold at 96 DPI: About's "version 1.0" (a label of 69 x 14 at 56, 164,
 # 11 pixels, bold, black on the dialog's grey).
