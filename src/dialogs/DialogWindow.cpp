@@ -100,6 +100,8 @@ void DialogWindow::showEvent(QShowEvent* event) {
     if (event->spontaneous())
         return;
     BorderlessWindow::CentreOver(this, parentWidget());
+    keyedThisShow_ = false;
+    announcedThisShow_ = false;
     ActivateForm();
 }
 
@@ -122,6 +124,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
         QDialog::keyPressEvent(event);
         return;
     }
+    TakeFirstKey();
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -154,8 +157,31 @@ bool DialogWindow::focusNextPrevChild(bool next) {
     // keeps the keyboard for typing meanwhile.
     if (hover_.Buttons().empty())
         return QDialog::focusNextPrevChild(next);
+    TakeFirstKey();
     LightNext(next);
     return true;
+}
+
+bool DialogWindow::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // Once the window is active a screen reader listens: it hears the button
+    // that Enter would take, unless a control of the dialog has the focus.
+    if (event->type() == QEvent::WindowActivate && !announcedThisShow_ && isVisible()) {
+        announcedThisShow_ = true;
+        if (enter_ && !focusWidget())
+            enter_->AnnounceFocus();
+    }
+    return handled;
+}
+
+void DialogWindow::TakeFirstKey() {
+    if (keyedThisShow_)
+        return;
+    keyedThisShow_ = true;
+    if (enter_ && !enter_->IsHighlighted()) {
+        hover_.Highlight(enter_);
+        enter_->AnnounceFocus();
+    }
 }
 
 void DialogWindow::LightNext(bool forward) {

@@ -25,9 +25,11 @@ public:
     // to the dialog's bare surface, or to a background picture (About).
     void FormMouseMove();
 
-    // The keyboard: Enter takes the lit button, or `enter` when none is lit;
-    // Escape takes `escape`, the safe answer; Tab and the arrow keys light
-    // the next or previous button, starting from `enter`.
+    // The keyboard: the first key of a showing lights `enter` before it acts
+    // (the look a showing starts with may be the last showing's, chosen by
+    // nobody now); then Enter takes the lit button, Escape takes `escape`,
+    // the safe answer, and Tab and the arrow keys light the next or
+    // previous button.
     void SetKeyAnswers(HoverButton* enter, HoverButton* escape);
     HoverButton* EnterButton() const { return enter_; }
     HoverButton* EscapeButton() const { return escape_; }
@@ -72,8 +74,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    bool event(QEvent* event) override;
 
 private:
+    // The first key of a showing: `enter` lit, and said.
+    void TakeFirstKey();
     // Lights the button after (or before) the lit one, or after `enter`.
     void LightNext(bool forward);
 
@@ -85,6 +90,8 @@ private:
     bool textLaidOut_ = false;
     HoverButton* enter_ = nullptr;
     HoverButton* escape_ = nullptr;
+    bool keyedThisShow_ = false;
+    bool announcedThisShow_ = false;
 };
 
 // Fonts of the dialogs: the game's own typeface, registered before the first

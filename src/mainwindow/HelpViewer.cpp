@@ -18,8 +18,10 @@ QUrl HelpViewUrl(const QString& helpPath) {
     return QUrl::fromLocalFile(copy);
 }
 
-void OpenHelpDocument(const QString& helpPath, QObject* owner, std::function<void()> failed) {
+void OpenHelpDocument(const QString& helpPath, QObject* owner,
+                      std::function<void(const QString& handedFile)> handedFailed) {
     const QUrl url = HelpViewUrl(helpPath);
+    const auto failed = [handedFailed, handed = url.toLocalFile()] { handedFailed(handed); };
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Qt starts the desktop's opener and forgets it, so its verdict is read
     // here: xdg-open ends with an error when no program is set for the

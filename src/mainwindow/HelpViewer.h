@@ -16,6 +16,8 @@ QUrl HelpViewUrl(const QString& helpPath);
 
 // Hands the document to the desktop's program for it. When the desktop has
 // none (no opener, or the opener reports that nothing opened it), `failed`
-// runs: at once, or later, when the opener ends, with the game going on
-// meanwhile. A program that opens the document and stays is not waited for.
-void OpenHelpDocument(const QString& helpPath, QObject* owner, std::function<void()> failed);
+// runs with the file that was handed over: at once, or later, when the
+// opener ends, with the game going on meanwhile. A program that opens the
+// document and stays is not waited for.
+void OpenHelpDocument(const QString& helpPath, QObject* owner,
+                      std::function<void(const QString& handedFile)> failed);

@@ -67,9 +67,10 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Quinarelle.hlp");
     if (QFileInfo::exists(path)) {
-        OpenHelpDocument(path, this, [this, path] {
+        OpenHelpDocument(path, this, [this](const QString& handed) {
             ShowWarning(this, QStringLiteral("No program is set to open the help file !"),
-                        QDir::toNativeSeparators(path));
+                        QDir::toNativeSeparators(handed) +
+                            QStringLiteral("\nThe help is a web page: a web browser opens it."));
         });
         return;
     }

@@ -60,7 +60,10 @@ void DialogKeysTest::confirmation_data() {
     QTest::newRow("keypad Enter") << 0 << K{Qt::Key_Enter} << "Yes";
     QTest::newRow("Escape") << 0 << K{Qt::Key_Escape} << "No";
     QTest::newRow("Escape with Yes lit") << 1 << K{Qt::Key_Escape} << "No";
-    QTest::newRow("Enter with No lit") << 2 << K{Qt::Key_Return} << "No";
+    // A look left from the last showing is nobody's choice now: the first
+    // key lights the default before it acts.
+    QTest::newRow("Enter with No lit") << 2 << K{Qt::Key_Return} << "Yes";
+    QTest::newRow("Tab with No lit, Enter") << 2 << K{Qt::Key_Tab, Qt::Key_Return} << "No";
     QTest::newRow("Enter with Yes lit") << 1 << K{Qt::Key_Return} << "Yes";
     QTest::newRow("Right, Enter") << 0 << K{Qt::Key_Right, Qt::Key_Return} << "No";
     QTest::newRow("Tab, Enter") << 0 << K{Qt::Key_Tab, Qt::Key_Return} << "No";
@@ -68,7 +71,8 @@ void DialogKeysTest::confirmation_data() {
     QTest::newRow("Backtab, Enter") << 0 << K{Qt::Key_Backtab, Qt::Key_Return} << "No";
     QTest::newRow("Left, Enter") << 0 << K{Qt::Key_Left, Qt::Key_Return} << "No";
     QTest::newRow("Down, Up, Enter") << 0 << K{Qt::Key_Down, Qt::Key_Up, Qt::Key_Return} << "Yes";
-    QTest::newRow("Right with No lit, Enter") << 2 << K{Qt::Key_Right, Qt::Key_Return} << "Yes";
+    QTest::newRow("Right with No lit, Enter") << 2 << K{Qt::Key_Right, Qt::Key_Return} << "No";
+    QTest::newRow("Right, Right with No lit, Enter") << 2 << K{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << "Yes";
     QTest::newRow("Tab, Escape") << 0 << K{Qt::Key_Tab, Qt::Key_Escape} << "No";
 }
 

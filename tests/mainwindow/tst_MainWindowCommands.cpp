@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -406,9 +407,13 @@ void MainWindowCommandsTest::help() {
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
         QCOMPARE(owner, form);
-        // Which document could not be shown.
-        if (present)
-            QCOMPARE(informative, QDir::toNativeSeparators(document.Path()));
+        // Which file the desktop was handed, and what would open it.
+        if (present) {
+            const QString handed = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                   QStringLiteral("/Quinarelle-help.html");
+            QCOMPARE(informative, QDir::toNativeSeparators(handed) +
+                                      QStringLiteral("\nThe help is a web page: a web browser opens it."));
+        }
     }
     // The game goes on.
     QCOMPARE(fixture_->Session().Board, before);
