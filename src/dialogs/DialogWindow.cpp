@@ -4,7 +4,9 @@
 #include "GameFonts.h"
 
 #include "pictures/GameFont.h"
+#include "widgets/AccessibleControls.h"
 #include "widgets/BorderlessWindow.h"
+#include "widgets/ChoiceControl.h"
 #include "widgets/PictureControl.h"
 
 #include <QKeyEvent>
@@ -31,6 +33,7 @@ QFont DialogFont(const QString& family, int pixelSize, bool bold) {
 
 DialogWindow::DialogWindow(QWidget* parent, const QString& caption, QSize clientSize, QColor background)
     : QDialog(parent) {
+    InstallControlAccessibility();
     BorderlessWindow::MakeFrameless(this);
     setModal(true);
     setWindowTitle(caption);
@@ -65,7 +68,10 @@ HoverButton* DialogWindow::CreateButton(const QString& name, QPoint pos, const Q
     auto* button = new HoverButton(this, name + QLatin1Char('A'), name + QLatin1Char('B'),
                                    QRect(pos, kButtonSize), pos, bitmapA, bitmapB);
     hover_.Add(button);
-    connect(button, &HoverButton::mouseMoved, this, [this, button] { hover_.Highlight(button); });
+    connect(button, &HoverButton::mouseMoved, this, [this, button] {
+        KeyOnChoice(nullptr);
+        hover_.Highlight(button);
+    });
     return button;
 }
 
@@ -102,6 +108,7 @@ void DialogWindow::showEvent(QShowEvent* event) {
     BorderlessWindow::CentreOver(this, parentWidget());
     keyedThisShow_ = false;
     announcedThisShow_ = false;
+    KeyOnChoice(nullptr);
     ActivateForm();
 }
 
@@ -125,6 +132,25 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     TakeFirstKey();
+    if (keyOn_) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            keyOn_->Click();
+            event->accept();
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            StepInGroup(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -158,7 +184,7 @@ bool DialogWindow::focusNextPrevChild(bool next) {
     if (hover_.Buttons().empty())
         return QDialog::focusNextPrevChild(next);
     TakeFirstKey();
-    LightNext(next);
+    NextStop(next);
     return true;
 }
 
@@ -178,7 +204,7 @@ void DialogWindow::TakeFirstKey() {
     if (keyedThisShow_)
         return;
     keyedThisShow_ = true;
-    if (enter_ && !enter_->IsHighlighted()) {
+    if (enter_ && !enter_->IsHighlighted() && !keyOn_) {
         hover_.Highlight(enter_);
         enter_->AnnounceFocus();
     }
@@ -195,4 +221,56 @@ void DialogWindow::LightNext(bool forward) {
     index = (index + (forward ? 1 : count - 1)) % count;
     hover_.Highlight(buttons[size_t(index)]);
     buttons[size_t(index)]->AnnounceFocus();
+}
+
+void DialogWindow::NextStop(bool forward) {
+    const auto& buttons = hover_.Buttons();
+    const int groups = int(groups_.size());
+    const int stops = groups + int(buttons.size());
+    int at = -1;
+    if (keyOn_) {
+        for (int g = 0; g < groups; ++g)
+            if (std::find(groups_[size_t(g)].begin(), groups_[size_t(g)].end(), keyOn_) != groups_[size_t(g)].end())
+                at = g;
+    } else {
+        HoverButton* from = hover_.Highlighted() ? hover_.Highlighted() : enter_;
+        const auto found = std::find(buttons.begin(), buttons.end(), from);
+        if (found != buttons.end())
+            at = groups + int(found - buttons.begin());
+    }
+    if (at < 0)
+        at = forward ? -1 : 0;
+    const int next = (at + (forward ? 1 : stops - 1)) % stops;
+    if (next >= groups) {
+        KeyOnChoice(nullptr);
+        hover_.Highlight(buttons[size_t(next - groups)]);
+        buttons[size_t(next - groups)]->AnnounceFocus();
+        return;
+    }
+    // Into a group at its chosen answer; no button is lit meanwhile, so
+    // Enter chooses.
+    const auto& group = groups_[size_t(next)];
+    const auto chosen = std::find_if(group.begin(), group.end(), [](ChoiceControl* c) { return c->IsChosen(); });
+    hover_.ResetAll();
+    KeyOnChoice(chosen != group.end() ? *chosen : group.front());
+}
+
+void DialogWindow::StepInGroup(bool forward) {
+    for (const auto& group : groups_) {
+        const auto found = std::find(group.begin(), group.end(), keyOn_);
+        if (found == group.end())
+            continue;
+        const int count = int(group.size());
+        const int index = (int(found - group.begin()) + (forward ? 1 : count - 1)) % count;
+        KeyOnChoice(group[size_t(index)]);
+        return;
+    }
+}
+
+void DialogWindow::KeyOnChoice(ChoiceControl* choice) {
+    if (keyOn_)
+        keyOn_->SetKeyboardOn(false);
+    keyOn_ = choice;
+    if (keyOn_)
+        keyOn_->SetKeyboardOn(true);
 }

@@ -6,8 +6,11 @@
 #include <QDialog>
 #include <QSize>
 
+#include <vector>
+
 class QFont;
 class QLabel;
+class ChoiceControl;
 class PictureControl;
 
 // What the five dialogs share: a borderless, fixed-size modal window that
@@ -33,6 +36,9 @@ public:
     void SetKeyAnswers(HoverButton* enter, HoverButton* escape);
     HoverButton* EnterButton() const { return enter_; }
     HoverButton* EscapeButton() const { return escape_; }
+    // The answer of a choice group the keyboard is on, or nullptr while it
+    // is on the buttons.
+    ChoiceControl* KeyboardChoice() const { return keyOn_; }
 
 protected:
     // background: the window colour; an invalid colour leaves the default.
@@ -47,6 +53,11 @@ protected:
         connect(button, &HoverButton::clicked, this, onClick);
         return button;
     }
+
+    // A group of answers chosen one at a time: one stop of Tab and Shift+Tab
+    // each, before the buttons, entered at the chosen answer; there the
+    // arrows walk the group and Space or Enter choose, as a click.
+    void AddChoiceGroup(std::vector<ChoiceControl*> choices) { groups_.push_back(std::move(choices)); }
 
     // A picture that takes no part in hovering (title plates, logos).
     PictureControl* AddPicture(QWidget* parent, const QString& name, const QRect& geometry,
@@ -81,6 +92,11 @@ private:
     void TakeFirstKey();
     // Lights the button after (or before) the lit one, or after `enter`.
     void LightNext(bool forward);
+    // Tab's way: through the choice groups, then the buttons.
+    void NextStop(bool forward);
+    void StepInGroup(bool forward);
+    // The keyboard onto an answer, or (nullptr) back to the buttons.
+    void KeyOnChoice(ChoiceControl* choice);
 
     HoverButton* CreateButton(const QString& name, QPoint pos, const QString& bitmapA,
                               const QString& bitmapB);
@@ -90,6 +106,8 @@ private:
     bool textLaidOut_ = false;
     HoverButton* enter_ = nullptr;
     HoverButton* escape_ = nullptr;
+    std::vector<std::vector<ChoiceControl*>> groups_;
+    ChoiceControl* keyOn_ = nullptr;
     bool keyedThisShow_ = false;
     bool announcedThisShow_ = false;
 };
