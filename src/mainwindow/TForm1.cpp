@@ -1,9 +1,11 @@
 #include "TForm1.h"
 
 #include "BoardCursor.h"
+#include "BoardVoice.h"
 #include "dialogs/Forms.h"
 #include "StoneSprite.h"
 #include "persistence/SettingsStore.h"
+#include "widgets/AccessibleControls.h"
 #include "widgets/BorderlessWindow.h"
 #include "widgets/PictureControl.h"
 
@@ -11,9 +13,20 @@
 
 TForm1::TForm1(quinarelle::GameSession& session, SettingsStore& store, Forms& forms)
     : QWidget(nullptr), session_(session), store_(store), forms_(forms) {
+    InstallControlAccessibility();
     CreateControls();
     CreateKeyboard();
     CreateForm();
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::BoardSpeech() const {
+    return voice_->LastSaid();
+}
+
+QWidget* TForm1::BoardSpeaker() const {
+    return voice_->Speaker();
 }
 
 void TForm1::CreateForm() {

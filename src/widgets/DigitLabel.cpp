@@ -34,6 +34,7 @@ void DigitLabel::NoteValueChanged() {
     if (!Speaks() || (lastNote_.isValid() && lastNote_.elapsed() < speech_.quietSeconds * 1000LL))
         return;
     lastNote_.start();
+    ++valueNotes_;
     QAccessibleValueChangeEvent event(this, SpokenNumber());
     QAccessible::updateAccessibility(&event);
 }

@@ -35,6 +35,8 @@ public:
     // To be called after each change of the text: tells a screen reader,
     // unless it was told less than `quietSeconds` ago.
     void NoteValueChanged();
+    // How many changes were told so far.
+    int ValueNotes() const { return valueNotes_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,5 +44,6 @@ protected:
 private:
     Speech speech_;
     QElapsedTimer lastNote_;
+    int valueNotes_ = 0;
     double FitAcross(double width) const;
 };
