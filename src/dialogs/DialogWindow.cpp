@@ -131,6 +131,19 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
         QDialog::keyPressEvent(event);
         return;
     }
+    // A modifier alone (Shift of a capital typed in a field) is no answer.
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+        QDialog::keyPressEvent(event);
+        return;
+    default:
+        break;
+    }
     TakeFirstKey();
     if (keyOn_) {
         switch (event->key()) {
@@ -206,7 +219,9 @@ void DialogWindow::TakeFirstKey() {
     keyedThisShow_ = true;
     if (enter_ && !enter_->IsHighlighted() && !keyOn_) {
         hover_.Highlight(enter_);
-        enter_->AnnounceFocus();
+        // A field being typed in keeps the screen reader's attention.
+        if (!focusWidget())
+            enter_->AnnounceFocus();
     }
 }
 

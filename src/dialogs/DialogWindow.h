@@ -36,6 +36,12 @@ public:
     void SetKeyAnswers(HoverButton* enter, HoverButton* escape);
     HoverButton* EnterButton() const { return enter_; }
     HoverButton* EscapeButton() const { return escape_; }
+    // What brought the dialog up, said by a screen reader before the
+    // dialog's own words (the five that ended a game); set by the caller
+    // before the show, and cleared after it.
+    void SetOccasion(const QString& words) { occasion_ = words; }
+    const QString& Occasion() const { return occasion_; }
+
     // The answer of a choice group the keyboard is on, or nullptr while it
     // is on the buttons.
     ChoiceControl* KeyboardChoice() const { return keyOn_; }
@@ -108,6 +114,7 @@ private:
     HoverButton* escape_ = nullptr;
     std::vector<std::vector<ChoiceControl*>> groups_;
     ChoiceControl* keyOn_ = nullptr;
+    QString occasion_;
     bool keyedThisShow_ = false;
     bool announcedThisShow_ = false;
 };

@@ -20,12 +20,13 @@ public:
     QString text;
 };
 
-// The name is read from the spot rather than set with setAccessibleName,
+// A filler: Orca says its name and no role. The name is read from the spot
+// rather than set with setAccessibleName,
 // which would send a name change as well: some screen readers fail on Qt's
 // form of that event.
 class VoiceSpotAccessible : public QAccessibleWidget {
 public:
-    explicit VoiceSpotAccessible(VoiceSpot* spot) : QAccessibleWidget(spot, QAccessible::StaticText) {}
+    explicit VoiceSpotAccessible(VoiceSpot* spot) : QAccessibleWidget(spot, QAccessible::Client) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return static_cast<VoiceSpot*>(widget())->text;

@@ -115,12 +115,17 @@ void TForm1::CheckFive(int side) {
     if (!BlinkFive(*five))
         return;
 
+    // The result box says how the game was won, for a screen reader.
+    Dialogs().Form3a->SetOccasion(FiveText(side, *five));
+    Dialogs().Form3b->SetOccasion(FiveText(side, *five));
     if (side == csHuman) {
         CheckScore();
     } else {
         Dialogs().Form3a->InfoLabel->setText(QStringLiteral("You lose !"));
         Dialogs().Form3a->exec();
     }
+    Dialogs().Form3a->SetOccasion({});
+    Dialogs().Form3b->SetOccasion({});
     if (closing_)
         return;
     SelectSkin();

@@ -2,6 +2,7 @@
 
 #include "ChoiceControl.h"
 #include "DigitLabel.h"
+#include "HoverButton.h"
 
 #include <QAccessibleWidget>
 
@@ -29,6 +30,29 @@ public:
         if (action == pressAction())
             Choice()->Click();
     }
+};
+
+// Either picture of a hover button: lit is where the keyboard (or the
+// pointer) is.
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(PictureControl* picture) : QAccessibleWidget(picture, QAccessible::Button) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = widget()->isVisible() && widget()->isActiveWindow() && IsLitLook();
+        return state;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            emit static_cast<PictureControl*>(widget())->clicked();
+    }
+
+private:
+    // The B picture is the lit look.
+    bool IsLitLook() const { return widget()->objectName().endsWith(QLatin1Char('B')); }
 };
 
 class StatusAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -62,6 +86,8 @@ public:
 QAccessibleInterface* ControlFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("ChoiceControl"))
         return new ChoiceAccessible(static_cast<ChoiceControl*>(object));
+    if (className == QLatin1String("PictureControl") && object->property(HoverButton::kButtonProperty).toBool())
+        return new ButtonAccessible(static_cast<PictureControl*>(object));
     if (className == QLatin1String("DigitLabel") && static_cast<DigitLabel*>(object)->Speaks())
         return new StatusAccessible(static_cast<DigitLabel*>(object));
     return nullptr;

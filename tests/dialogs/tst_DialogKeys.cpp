@@ -53,6 +53,8 @@ private slots:
     void highScoresEnterInNameStores_data();
     void highScoresEnterInNameStores();
     void buttonsHaveAccessibleNames();
+    void highScoresSayTheWinAndRows_data();
+    void highScoresSayTheWinAndRows();
 
 private:
     std::unique_ptr<DialogFixture> fixture_;
@@ -343,6 +345,56 @@ void DialogKeysTest::buttonsHaveAccessibleNames() {
     QAccessibleInterface* label = QAccessible::queryAccessibleInterface(forms.Form5a->InfoLabel);
     QVERIFY(label);
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("Close program ?"));
+}
+
+void DialogKeysTest::highScoresSayTheWinAndRows_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("occasion");
+    QTest::addColumn<QString>("said"); // the dialog's description
+    const QString rows = QStringLiteral("1. NoName, 60 moves; 2. NoName, 70 moves; 3. , 75 moves; "
+                                        "4. NoName, 90 moves; 5. NoName, 100 moves");
+    QTest::newRow("a record") << 2 << QString()
+                              << QStringLiteral("You win in 75 moves: a new record, rank 3 of 5. ") + rows;
+    QTest::newRow("a record, with its five")
+        << 2 << QStringLiteral("You win: five in a row from column 3, row 4 to column 7, row 4")
+        << QStringLiteral("You win: five in a row from column 3, row 4 to column 7, row 4. "
+                          "You win in 75 moves: a new record, rank 3 of 5. ") + rows;
+    QTest::newRow("the table only") << 1 << QString()
+                                    << QStringLiteral("1. NoName, 60 moves; 2. NoName, 70 moves; 3. NoName, 80 moves; "
+                                                      "4. NoName, 90 moves; 5. NoName, 100 moves");
+}
+
+void DialogKeysTest::highScoresSayTheWinAndRows() {
+    QFETCH(int, mode);
+    QFETCH(QString, occasion);
+    QFETCH(QString, said);
+    TForm3b* scores = fixture_->Windows().Form3b;
+    fixture_->Session().MoveCount = 75;
+    scores->Mode = std::uint8_t(mode);
+    scores->SetOccasion(occasion);
+    RunModal(scores, [&](QWidget* modal) {
+        QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(scores);
+        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        QCOMPARE(dialog->text(QAccessible::Description), said);
+        if (mode == 2) {
+            // The field that has the focus: named by its prompt, which labels
+            // it, and telling the win.
+            QAccessibleInterface* field = QAccessible::queryAccessibleInterface(scores->Edit1);
+            QCOMPARE(field->role(), QAccessible::EditableText);
+            QVERIFY(field->state().focused);
+            QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Enter your name:"));
+            QCOMPARE(field->text(QAccessible::Description),
+                     QStringLiteral("You win in 75 moves: a new record, rank 3 of 5."));
+            const auto labels = field->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.front().first->object(), scores->TopLabel1);
+        } else {
+            // Nothing to type: the OK button tells the rows.
+            QCOMPARE(QAccessible::queryAccessibleInterface(scores->Button1->A())->text(QAccessible::Description), said);
+            QCOMPARE(QAccessible::queryAccessibleInterface(scores->Button1->A())->role(), QAccessible::Button);
+        }
+        modal->close();
+    });
 }
 
 QTEST_MAIN(DialogKeysTest)

@@ -271,7 +271,8 @@ void MainWindowKeysTest::boardSpeech() {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(lastSpeaker);
     QVERIFY(face);
     QCOMPARE(face->text(QAccessible::Name), expected);
-    QCOMPARE(face->role(), QAccessible::StaticText);
+    // A plain filler: screen readers say its words and no role after them.
+    QCOMPARE(face->role(), QAccessible::Client);
     QVERIFY(face->state().focused);
     QVERIFY(face->state().focusable);
     // Where the cursor is, for a magnifier that follows the focus.
@@ -288,10 +289,11 @@ void MainWindowKeysTest::winIsSaidWithItsFive() {
         fixture_->PutStone(X, 10, csHuman);
     session.LastX = 9;
     session.LastY = 10;
-    QString saidAtEnd, box;
+    QString saidAtEnd, box, boxSays;
     WhenModalOpens([&](QWidget* modal) {
         saidAtEnd = form->BoardSpeech();
         box = LastModalText();
+        boxSays = QAccessible::queryAccessibleInterface(modal)->text(QAccessible::Description);
         QTest::keyClick(modal, Qt::Key_Return);
     });
     Key(Qt::Key_Left); // the cursor shows on the last stone laid, (9, 10)
@@ -299,6 +301,9 @@ void MainWindowKeysTest::winIsSaidWithItsFive() {
     Key(Qt::Key_Return);
     QTRY_VERIFY(!box.isEmpty());
     QCOMPARE(box, QStringLiteral("You win !"));
+    // The result box tells the five too, should the board's words be cut
+    // short by the box.
+    QCOMPARE(boxSays, QStringLiteral("You win: five in a row from column 6, row 10 to column 10, row 10"));
     QVERIFY2(saidAtEnd.startsWith(QLatin1String("you: column 10, row 10; computer: ")), qPrintable(saidAtEnd));
     QVERIFY2(saidAtEnd.endsWith(QLatin1String(". You win: five in a row from column 6, row 10 to column 10, row 10")),
              qPrintable(saidAtEnd));
