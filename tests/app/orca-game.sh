@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A whole keyboard game heard through Orca: the screen reader on a private
 # session bus with the accessibility bus, its speech written to its debug
-# file instead of a synthesizer, and the game on the X server that
-# run-under-openbox.sh started. Each key is sent with xdotool and waited for
+# file instead of a synthesizer, and the game, with fresh settings, on the X
+# server that run-under-openbox.sh started. Each key is sent with xdotool and waited for
 # until Orca has said what it must; what it said is printed key by key.
 # Usage: orca-game.sh GAME SCRIPTED_GAMES
 #   GAME            the game's program
@@ -26,6 +26,8 @@ fi
 work=$(mktemp -d)
 pids=()
 cleanup() {
+    # Quiet: bash would report each program it had to kill.
+    exec 2>/dev/null
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
     # Orca does not end on SIGTERM alone.
     for _ in $(seq 40); do
