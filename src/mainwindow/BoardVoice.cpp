@@ -37,17 +37,27 @@ public:
 QAccessibleInterface* VoiceFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("VoiceSpot"))
         return new VoiceSpotAccessible(static_cast<VoiceSpot*>(object));
+    // The main window is a plain widget, which Qt calls a filler; as a
+    // window, its controls' places within it are measured from it (Qt's
+    // bridge looks for a window or dialog among the ancestors, and without
+    // one gives screen places as window places).
+    if (className == QLatin1String("TForm1"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 
 } // namespace
 
-BoardVoice::BoardVoice(QWidget* window) {
+void BoardVoice::InstallAccessibility() {
     static bool installed = false;
     if (!installed) {
         installed = true;
         QAccessible::installFactory(VoiceFactory);
     }
+}
+
+BoardVoice::BoardVoice(QWidget* window) {
+    InstallAccessibility();
     spots_[0] = new VoiceSpot(window);
     spots_[1] = new VoiceSpot(window);
 }

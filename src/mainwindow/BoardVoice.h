@@ -13,6 +13,10 @@ class BoardVoice {
 public:
     explicit BoardVoice(QWidget* window);
 
+    // What a screen reader is told of the voice and of the main window
+    // itself (a window); before the main window makes its controls.
+    static void InstallAccessibility();
+
     // Says `text` with the focus on the cell at `where` (window pixels).
     void Say(const QString& text, const QRect& where);
     // Whether anything was said yet: the player uses the keyboard.

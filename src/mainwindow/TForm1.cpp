@@ -14,6 +14,7 @@
 TForm1::TForm1(quinarelle::GameSession& session, SettingsStore& store, Forms& forms)
     : QWidget(nullptr), session_(session), store_(store), forms_(forms) {
     InstallControlAccessibility();
+    BoardVoice::InstallAccessibility();
     CreateControls();
     CreateKeyboard();
     CreateForm();

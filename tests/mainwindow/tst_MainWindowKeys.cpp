@@ -198,6 +198,9 @@ void MainWindowKeysTest::screenReaderNames() {
     QCOMPARE(Name(form->Button6->B()), QStringLiteral("Exit (Ctrl+Q)"));
     QCOMPARE(Name(form->CloseButton->A()), QStringLiteral("Close"));
     QCOMPARE(Name(form->Field), QStringLiteral("Board"));
+    // A window, which the places of its controls are measured from.
+    QCOMPARE(QAccessible::queryAccessibleInterface(form)->role(), QAccessible::Window);
+    QCOMPARE(Name(form), QStringLiteral("Quinarelle"));
     // The labels say their caption with the value, read when asked.
     QCOMPARE(Name(form->TimeLabel), QStringLiteral("Time 00:00"));
     QCOMPARE(Name(form->MoveLabel), QStringLiteral("Moves 0"));
