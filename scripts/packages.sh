@@ -15,6 +15,6 @@ DEB_PACKAGES=(dpkg-dev file)
 TEST_PACKAGES=(ccache libbenchmark-dev g++-mingw-w64-x86-64-posix wine64
                lintian xvfb xdotool imagemagick
                openbox x11-utils  # the windows under a real window manager
-               orca at-spi2-core dbus-daemon dbus-bin  # a game heard through the screen reader
+               orca at-spi2-core dbus-daemon dbus-bin python3-pyatspi  # a game heard through the screen reader
                sway swaybg grim qt6-wayland libwayland-dev  # the game under Wayland
                dpkg-dev ninja-build perl xz-utils)  # the static Qt for Windows, from Debian's source

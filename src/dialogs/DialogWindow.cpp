@@ -60,6 +60,11 @@ void DialogWindow::setVisible(bool visible) {
         LoadGameFonts();
         LayOutText();
     }
+    // Placed before it is mapped: a frameless window moved once shown may
+    // leave Qt holding its first place (X's notices of the two can cross),
+    // and then tell a screen reader or a magnifier that place.
+    if (visible && !isVisible())
+        BorderlessWindow::CentreOver(this, parentWidget());
     QDialog::setVisible(visible);
 }
 
@@ -105,7 +110,6 @@ void DialogWindow::showEvent(QShowEvent* event) {
     // A window restored by the system is not a new show.
     if (event->spontaneous())
         return;
-    BorderlessWindow::CentreOver(this, parentWidget());
     keyedThisShow_ = false;
     announcedThisShow_ = false;
     KeyOnChoice(nullptr);

@@ -12,7 +12,11 @@ set -u
 game=$1
 scripted=$2
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in orca dbus-run-session xdotool "$launcher"; do
+if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIP: python3-pyatspi is not installed (scripts/test.sh installs it)"
+    exit 77
+fi
+for tool in orca dbus-run-session xdotool xwininfo "$launcher"; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed (scripts/test.sh installs orca and at-spi2-core)"
         exit 77
@@ -133,6 +137,21 @@ press() {
     heard=$((heard + 1))
 }
 
+# A window's place on the bus must be its place on the screen, and its own
+# corner (0, 0) in its own coordinates, or a magnifier following the focus
+# goes elsewhere.
+check_place() {
+    local title=$1 id x y
+    id=$(xdotool search --name "^$title\$" | while read -r w; do
+        [ "$(xwininfo -id "$w" | sed -n 's/.*Width: *//p')" -gt 1 ] && echo "$w"; done | head -n1)
+    x=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
+    y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
+    local place
+    place=$(/usr/bin/python3 "$(dirname "$0")/accessible-place.py" "$title") || fail "no window \"$title\" on the bus"
+    [ "$place" = "$x $y 0 0" ] || fail "\"$title\" is at $x, $y on the screen, but at $place on the bus"
+    echo "[place of \"$title\": $x, $y on the screen and on the bus]" >>"$transcript"
+}
+
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 pids+=($game_pid)
@@ -140,6 +159,7 @@ wait_for 'spoken | grep -qF "Quinarelle"' || fail "Orca did not hear the game's 
 wait_for 'xdotool search --name "^Quinarelle$" >/dev/null 2>&1' || fail "the game's window did not appear"
 echo "[the game starts]" >>"$transcript"
 spoken | sed 's/^/    /' >>"$transcript"
+check_place Quinarelle
 
 # Walks the cursor to a cell, each arrow heard.
 walk() {
@@ -217,6 +237,7 @@ press l "you: column 10, row 10; computer: column "
 
 # Options by keys alone: a group, a choice, Cancel.
 press ctrl+comma "Options"
+check_place " Options"
 press Tab "Cancel"
 press Tab "Board 1"
 press Right "Board 2"
@@ -225,9 +246,11 @@ press Escape "you: column 10, row 10; computer: column " "Escape (Cancel)"
 
 # High Scores reads its rows, with the new record first.
 press ctrl+h "1. Ada, "
+check_place " High Scores"
 press Return "you: column 10, row 10; computer: column " "Return (OK)"
 
 press ctrl+q "Close program ?"
+check_place " Confirmation"
 send Return
 wait_for '! kill -0 "$game_pid" 2>/dev/null' || fail "Enter did not close the program"
 echo "[Return (Yes: the game closes)]" >>"$transcript"
