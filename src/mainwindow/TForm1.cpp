@@ -50,6 +50,15 @@ Forms& TForm1::Dialogs() {
     return forms_.WithDialogs();
 }
 
+void TForm1::setVisible(bool visible) {
+    // Centred before it is first mapped: a frameless window moved once
+    // shown may leave Qt holding the place X first reported, which a screen
+    // reader or a magnifier is then told.
+    if (visible && !activated_ && !isVisible())
+        BorderlessWindow::CentreOver(this, nullptr);
+    QWidget::setVisible(visible);
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Only the very first show sets up a game: restoring from the taskbar,
@@ -58,7 +67,6 @@ void TForm1::showEvent(QShowEvent* event) {
     if (activated_)
         return;
     activated_ = true;
-    BorderlessWindow::CentreOver(this, nullptr);
     ActivateForm();
 }
 

@@ -34,6 +34,8 @@ public:
 
     quinarelle::GameSession& Session() { return session_; }
 
+    void setVisible(bool visible) override;
+
     // Controls, bottom to top of the drawing order.
     PictureControl* WndImage = nullptr;
     QLabel* TimeLabel = nullptr;

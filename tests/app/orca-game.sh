@@ -140,16 +140,22 @@ press() {
 # A window's place on the bus must be its place on the screen, and its own
 # corner (0, 0) in its own coordinates, or a magnifier following the focus
 # goes elsewhere.
+x_place() {
+    local id
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | while read -r w; do
+        [ "$(xwininfo -id "$w" 2>/dev/null | sed -n 's/.*Width: *//p')" -gt 1 ] 2>/dev/null && echo "$w"; done | head -n1)
+    [ -n "$id" ] || return 1
+    xwininfo -id "$id" | sed -n -e 's/.*Absolute upper-left X: *//p' -e 's/.*Absolute upper-left Y: *//p' | paste -sd' '
+}
+bus_place() { /usr/bin/python3 "$(dirname "$0")/accessible-place.py" "$1" 2>/dev/null; }
 check_place() {
-    local title=$1 id x y
-    id=$(xdotool search --name "^$title\$" | while read -r w; do
-        [ "$(xwininfo -id "$w" | sed -n 's/.*Width: *//p')" -gt 1 ] && echo "$w"; done | head -n1)
-    x=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
-    y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
-    local place
-    place=$(/usr/bin/python3 "$(dirname "$0")/accessible-place.py" "$title") || fail "no window \"$title\" on the bus"
-    [ "$place" = "$x $y 0 0" ] || fail "\"$title\" is at $x, $y on the screen, but at $place on the bus"
-    echo "[place of \"$title\": $x, $y on the screen and on the bus]" >>"$transcript"
+    local title=$1
+    # Both are read again until they agree: the window may still be on its
+    # way to the screen or to the bus.
+    if ! wait_for '[ -n "$(x_place "$title")" ] && [ "$(bus_place "$title")" = "$(x_place "$title") 0 0" ]'; then
+        fail "\"$title\" is at $(x_place "$title") on the screen, but at $(bus_place "$title") on the bus"
+    fi
+    echo "[place of \"$title\": $(x_place "$title") on the screen and on the bus]" >>"$transcript"
 }
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/game.log" 2>&1 &
