@@ -22,6 +22,7 @@ TEST_PACKAGES=(ccache libbenchmark-dev g++-mingw-w64-x86-64-posix wine64
                lintian xvfb xdotool imagemagick
                desktop-file-utils appstream  # the menu entry and the AppStream file validated
                openbox x11-utils  # the windows under a real window manager
+               orca at-spi2-core dbus-daemon dbus-bin python3-pyatspi  # a game heard through the screen reader
                sway swaybg grim qt6-wayland libwayland-dev  # the game under Wayland
                dpkg-dev ninja-build perl xz-utils  # the static Qt for Windows, from Debian's source
                wixl msitools  # the game's Windows installer: made with wixl, read back with msiinfo

@@ -4,7 +4,9 @@
 #include "GameFonts.h"
 
 #include "pictures/GameFont.h"
+#include "widgets/AccessibleControls.h"
 #include "widgets/BorderlessWindow.h"
+#include "widgets/ChoiceControl.h"
 #include "widgets/PictureControl.h"
 
 #include <QApplication>
@@ -46,6 +48,7 @@ QFont DialogFont(const QString& family, int pixelSize, bool bold) {
 
 DialogWindow::DialogWindow(QWidget* parent, const QString& caption, QSize clientSize, QColor background)
     : QDialog(parent) {
+    InstallControlAccessibility();
     BorderlessWindow::MakeFrameless(this);
     setModal(true);
     setWindowTitle(caption);
@@ -94,6 +97,11 @@ void DialogWindow::setVisible(bool visible) {
     if (!visible && isVisible() && below_ && below_->isVisible())
         ::EnableWindow(reinterpret_cast<HWND>(below_->winId()), TRUE);
 #endif
+    // Placed before it is mapped: a frameless window moved once shown may
+    // leave Qt holding its first place (X's notices of the two can cross),
+    // and then tell a screen reader or a magnifier that place.
+    if (visible && !isVisible())
+        BorderlessWindow::CentreOver(this, parentWidget());
     QDialog::setVisible(visible);
 }
 
@@ -102,7 +110,10 @@ HoverButton* DialogWindow::CreateButton(const QString& name, QPoint pos, const Q
     auto* button = new HoverButton(this, name + QLatin1Char('A'), name + QLatin1Char('B'),
                                    QRect(pos, kButtonSize), pos, bitmapA, bitmapB);
     hover_.Add(button);
-    connect(button, &HoverButton::mouseMoved, this, [this, button] { hover_.Highlight(button); });
+    connect(button, &HoverButton::mouseMoved, this, [this, button] {
+        KeyOnChoice(nullptr);
+        hover_.Highlight(button);
+    });
     return button;
 }
 
@@ -136,7 +147,9 @@ void DialogWindow::showEvent(QShowEvent* event) {
     // A window restored by the system is not a new show.
     if (event->spontaneous())
         return;
-    BorderlessWindow::CentreOver(this, parentWidget());
+    keyedThisShow_ = false;
+    announcedThisShow_ = false;
+    KeyOnChoice(nullptr);
     ActivateForm();
 }
 
@@ -172,6 +185,39 @@ void DialogWindow::keyPressEvent(QKeyEvent* event) {
         QDialog::keyPressEvent(event);
         return;
     }
+    // A modifier alone (Shift of a capital typed in a field) is no answer.
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+        QDialog::keyPressEvent(event);
+        return;
+    default:
+        break;
+    }
+    TakeFirstKey();
+    if (keyOn_) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            keyOn_->Click();
+            event->accept();
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            StepInGroup(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -204,8 +250,33 @@ bool DialogWindow::focusNextPrevChild(bool next) {
     // keeps the keyboard for typing meanwhile.
     if (hover_.Buttons().empty())
         return QDialog::focusNextPrevChild(next);
-    LightNext(next);
+    TakeFirstKey();
+    NextStop(next);
     return true;
+}
+
+bool DialogWindow::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // Once the window is active a screen reader listens: it hears the button
+    // that Enter would take, unless a control of the dialog has the focus.
+    if (event->type() == QEvent::WindowActivate && !announcedThisShow_ && isVisible()) {
+        announcedThisShow_ = true;
+        if (enter_ && !focusWidget())
+            enter_->AnnounceFocus();
+    }
+    return handled;
+}
+
+void DialogWindow::TakeFirstKey() {
+    if (keyedThisShow_)
+        return;
+    keyedThisShow_ = true;
+    if (enter_ && !enter_->IsHighlighted() && !keyOn_) {
+        hover_.Highlight(enter_);
+        // A field being typed in keeps the screen reader's attention.
+        if (!focusWidget())
+            enter_->AnnounceFocus();
+    }
 }
 
 void DialogWindow::LightNext(bool forward) {
@@ -219,4 +290,56 @@ void DialogWindow::LightNext(bool forward) {
     index = (index + (forward ? 1 : count - 1)) % count;
     hover_.Highlight(buttons[size_t(index)]);
     buttons[size_t(index)]->AnnounceFocus();
+}
+
+void DialogWindow::NextStop(bool forward) {
+    const auto& buttons = hover_.Buttons();
+    const int groups = int(groups_.size());
+    const int stops = groups + int(buttons.size());
+    int at = -1;
+    if (keyOn_) {
+        for (int g = 0; g < groups; ++g)
+            if (std::find(groups_[size_t(g)].begin(), groups_[size_t(g)].end(), keyOn_) != groups_[size_t(g)].end())
+                at = g;
+    } else {
+        HoverButton* from = hover_.Highlighted() ? hover_.Highlighted() : enter_;
+        const auto found = std::find(buttons.begin(), buttons.end(), from);
+        if (found != buttons.end())
+            at = groups + int(found - buttons.begin());
+    }
+    if (at < 0)
+        at = forward ? -1 : 0;
+    const int next = (at + (forward ? 1 : stops - 1)) % stops;
+    if (next >= groups) {
+        KeyOnChoice(nullptr);
+        hover_.Highlight(buttons[size_t(next - groups)]);
+        buttons[size_t(next - groups)]->AnnounceFocus();
+        return;
+    }
+    // Into a group at its chosen answer; no button is lit meanwhile, so
+    // Enter chooses.
+    const auto& group = groups_[size_t(next)];
+    const auto chosen = std::find_if(group.begin(), group.end(), [](ChoiceControl* c) { return c->IsChosen(); });
+    hover_.ResetAll();
+    KeyOnChoice(chosen != group.end() ? *chosen : group.front());
+}
+
+void DialogWindow::StepInGroup(bool forward) {
+    for (const auto& group : groups_) {
+        const auto found = std::find(group.begin(), group.end(), keyOn_);
+        if (found == group.end())
+            continue;
+        const int count = int(group.size());
+        const int index = (int(found - group.begin()) + (forward ? 1 : count - 1)) % count;
+        KeyOnChoice(group[size_t(index)]);
+        return;
+    }
+}
+
+void DialogWindow::KeyOnChoice(ChoiceControl* choice) {
+    if (keyOn_)
+        keyOn_->SetKeyboardOn(false);
+    keyOn_ = choice;
+    if (keyOn_)
+        keyOn_->SetKeyboardOn(true);
 }

@@ -7,8 +7,11 @@
 #include <QPointer>
 #include <QSize>
 
+#include <vector>
+
 class QFont;
 class QLabel;
+class ChoiceControl;
 class PictureControl;
 
 // What the five dialogs share: a borderless, fixed-size modal window that
@@ -26,12 +29,23 @@ public:
     // to the dialog's bare surface, or to a background picture (About).
     void FormMouseMove();
 
-    // The keyboard: Enter takes the lit button, or `enter` when none is lit;
-    // Escape takes `escape`, the safe answer; Tab and the arrow keys light
-    // the next or previous button, starting from `enter`.
+    // The keyboard: the first key of a showing lights `enter` before it acts
+    // (the look a showing starts with may be the last showing's, chosen by
+    // nobody now); then Enter takes the lit button, Escape takes `escape`,
+    // the safe answer, and Tab and the arrow keys light the next or
+    // previous button.
     void SetKeyAnswers(HoverButton* enter, HoverButton* escape);
     HoverButton* EnterButton() const { return enter_; }
     HoverButton* EscapeButton() const { return escape_; }
+    // What brought the dialog up, said by a screen reader before the
+    // dialog's own words (the five that ended a game); set by the caller
+    // before the show, and cleared after it.
+    void SetOccasion(const QString& words) { occasion_ = words; }
+    const QString& Occasion() const { return occasion_; }
+
+    // The answer of a choice group the keyboard is on, or nullptr while it
+    // is on the buttons.
+    ChoiceControl* KeyboardChoice() const { return keyOn_; }
 
 protected:
     // background: the window colour; an invalid colour leaves the default.
@@ -46,6 +60,11 @@ protected:
         connect(button, &HoverButton::clicked, this, onClick);
         return button;
     }
+
+    // A group of answers chosen one at a time: one stop of Tab and Shift+Tab
+    // each, before the buttons, entered at the chosen answer; there the
+    // arrows walk the group and Space or Enter choose, as a click.
+    void AddChoiceGroup(std::vector<ChoiceControl*> choices) { groups_.push_back(std::move(choices)); }
 
     // A picture that takes no part in hovering (title plates, logos).
     PictureControl* AddPicture(QWidget* parent, const QString& name, const QRect& geometry,
@@ -76,10 +95,18 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    bool event(QEvent* event) override;
 
 private:
+    // The first key of a showing: `enter` lit, and said.
+    void TakeFirstKey();
     // Lights the button after (or before) the lit one, or after `enter`.
     void LightNext(bool forward);
+    // Tab's way: through the choice groups, then the buttons.
+    void NextStop(bool forward);
+    void StepInGroup(bool forward);
+    // The keyboard onto an answer, or (nullptr) back to the buttons.
+    void KeyOnChoice(ChoiceControl* choice);
 
     HoverButton* CreateButton(const QString& name, QPoint pos, const QString& bitmapA,
                               const QString& bitmapB);
@@ -91,6 +118,11 @@ private:
     HoverButton* escape_ = nullptr;
     // The window that was active when the dialog was shown (see setVisible).
     QPointer<QWidget> below_;
+    std::vector<std::vector<ChoiceControl*>> groups_;
+    ChoiceControl* keyOn_ = nullptr;
+    QString occasion_;
+    bool keyedThisShow_ = false;
+    bool announcedThisShow_ = false;
 };
 
 // Fonts of the dialogs: the game's own typeface, registered before the first

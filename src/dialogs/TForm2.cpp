@@ -6,7 +6,7 @@
 // main window's score label (a header-only use; nothing links upwards).
 #include "mainwindow/TForm1.h"
 #include "persistence/SettingsStore.h"
-#include "widgets/PictureControl.h"
+#include "widgets/ChoiceControl.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -54,20 +54,20 @@ TForm2::TForm2(quinarelle::GameSession& session, SettingsStore& store, Forms& fo
     Box1Image1 = AddPreview(Box1, QStringLiteral("Box1Image1"), QRect(9, 16, 48, 48));
     Box1Image2 = AddPreview(Box1, QStringLiteral("Box1Image2"), QRect(65, 16, 48, 48));
     Box1Image3 = AddPreview(Box1, QStringLiteral("Box1Image3"), QRect(121, 16, 48, 48));
-    for (PictureControl* image : {Box1Image1, Box1Image2, Box1Image3})
+    for (ChoiceControl* image : {Box1Image1, Box1Image2, Box1Image3})
         connect(image, &PictureControl::clicked, this, [this, image] { Box1ImageClick(image); });
 
     Box2 = AddBox(QStringLiteral("Box2"), QRect(8, 108, 178, 73), tr(" Figures  "));
     Box2Image1 = AddPreview(Box2, QStringLiteral("Box2Image1"), QRect(9, 16, 48, 48));
     Box2Image2 = AddPreview(Box2, QStringLiteral("Box2Image2"), QRect(65, 16, 48, 48));
     Box2Image3 = AddPreview(Box2, QStringLiteral("Box2Image3"), QRect(121, 16, 48, 48));
-    for (PictureControl* image : {Box2Image1, Box2Image2, Box2Image3})
+    for (ChoiceControl* image : {Box2Image1, Box2Image2, Box2Image3})
         connect(image, &PictureControl::clicked, this, [this, image] { Box2ImageClick(image); });
 
     Box3 = AddBox(QStringLiteral("Box3"), QRect(192, 32, 137, 61), tr(" Game started  "));
     Box3Image1 = AddPreview(Box3, QStringLiteral("Box3Image1"), QRect(28, 20, 32, 32));
     Box3Image2 = AddPreview(Box3, QStringLiteral("Box3Image2"), QRect(76, 20, 32, 32));
-    for (PictureControl* image : {Box3Image1, Box3Image2})
+    for (ChoiceControl* image : {Box3Image1, Box3Image2})
         connect(image, &PictureControl::clicked, this, [this, image] { Box3ImageClick(image); });
 
     Button1 = AddButton(QStringLiteral("Button1"), QPoint(192, 97), QStringLiteral("F2Button1A"),
@@ -80,6 +80,29 @@ TForm2::TForm2(quinarelle::GameSession& session, SettingsStore& store, Forms& fo
     Button2->SetAccessibleText(tr("OK"));
     Button3->SetAccessibleText(tr("Cancel"));
     SetKeyAnswers(Button2, Button3);
+
+    // For a screen reader: the three groups by what they choose, each
+    // answer by its place in its group.
+    const struct {
+        QGroupBox* box;
+        const char* name;
+        std::vector<ChoiceControl*> choices;
+        std::vector<const char*> answers;
+    } groups[] = {
+        {Box1, "Board", {Box1Image1, Box1Image2, Box1Image3}, {"Board 1", "Board 2", "Board 3"}},
+        {Box2, "Stones", {Box2Image1, Box2Image2, Box2Image3}, {"Stones 1", "Stones 2", "Stones 3"}},
+        {Box3, "Who moves first", {Box3Image1, Box3Image2}, {"You", "The computer"}},
+    };
+    for (const auto& group : groups) {
+        group.box->setAccessibleName(QString::fromLatin1(group.name));
+        const int count = int(group.choices.size());
+        for (int i = 0; i < count; ++i) {
+            group.choices[size_t(i)]->setAccessibleName(QString::fromLatin1(group.answers[size_t(i)]));
+            group.choices[size_t(i)]->setAccessibleDescription(
+                QStringLiteral("%1: %2 of %3").arg(QString::fromLatin1(group.name)).arg(i + 1).arg(count));
+        }
+        AddChoiceGroup(group.choices);
+    }
 }
 
 QGroupBox* TForm2::AddBox(const QString& name, const QRect& geometry, const QString& caption) {
@@ -95,9 +118,9 @@ QGroupBox* TForm2::AddBox(const QString& name, const QRect& geometry, const QStr
     return box;
 }
 
-PictureControl* TForm2::AddPreview(QGroupBox* box, const QString& name, const QRect& geometry) {
+ChoiceControl* TForm2::AddPreview(QGroupBox* box, const QString& name, const QRect& geometry) {
     // Previews are clicked but take no part in hovering.
-    auto* preview = new PictureControl(box, name, geometry);
+    auto* preview = new ChoiceControl(box, name, geometry);
     preview->setMouseTracking(false);
     previews_.emplace_back(preview, geometry);
     return preview;
@@ -129,9 +152,11 @@ void TForm2::Box1ImageClick(QObject* sender) {
         session_.NField = 2;
     else if (sender == Box1Image3)
         session_.NField = 3;
-    PictureControl* images[] = {Box1Image1, Box1Image2, Box1Image3};
-    for (int k = 1; k <= 3; ++k)
+    ChoiceControl* images[] = {Box1Image1, Box1Image2, Box1Image3};
+    for (int k = 1; k <= 3; ++k) {
         images[k - 1]->setPicture(QStringLiteral("F2Field%1").arg(k) + Look(k == session_.NField));
+        images[k - 1]->SetChosen(k == session_.NField);
+    }
     Box2ImageClick(nullptr);
 }
 
@@ -145,9 +170,11 @@ void TForm2::Box2ImageClick(QObject* sender) {
     // A board number edited by hand outside 1..3 has no previews of its own;
     // the pairs are then shown on the first board.
     const int field = session_.NField >= 1 && session_.NField <= 3 ? session_.NField : 1;
-    PictureControl* images[] = {Box2Image1, Box2Image2, Box2Image3};
-    for (int m = 1; m <= 3; ++m)
+    ChoiceControl* images[] = {Box2Image1, Box2Image2, Box2Image3};
+    for (int m = 1; m <= 3; ++m) {
         images[m - 1]->setPicture(QStringLiteral("F2Field%1Fig%2").arg(field).arg(m) + Look(m == session_.NPair));
+        images[m - 1]->SetChosen(m == session_.NPair);
+    }
 }
 
 void TForm2::Box3ImageClick(QObject* sender) {
@@ -159,6 +186,8 @@ void TForm2::Box3ImageClick(QObject* sender) {
         return;
     Box3Image1->setPicture(QStringLiteral("F2Player1") + Look(session_.HumanFirst));
     Box3Image2->setPicture(QStringLiteral("F2Player2") + Look(!session_.HumanFirst));
+    Box3Image1->SetChosen(session_.HumanFirst);
+    Box3Image2->SetChosen(!session_.HumanFirst);
 }
 
 bool TForm2::Confirmed(const QString& question) {

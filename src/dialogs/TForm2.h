@@ -2,6 +2,7 @@
 
 #include "DialogWindow.h"
 #include "game/GameSession.h"
+#include "widgets/ChoiceControl.h"
 
 #include <QRect>
 #include <QString>
@@ -10,7 +11,7 @@
 #include <vector>
 
 class QGroupBox;
-class PictureControl;
+
 class SettingsStore;
 struct Forms;
 
@@ -27,14 +28,14 @@ public:
     QGroupBox* Box1 = nullptr; // field
     QGroupBox* Box2 = nullptr; // figures
     QGroupBox* Box3 = nullptr; // who starts
-    PictureControl* Box1Image1 = nullptr;
-    PictureControl* Box1Image2 = nullptr;
-    PictureControl* Box1Image3 = nullptr;
-    PictureControl* Box2Image1 = nullptr;
-    PictureControl* Box2Image2 = nullptr;
-    PictureControl* Box2Image3 = nullptr;
-    PictureControl* Box3Image1 = nullptr;
-    PictureControl* Box3Image2 = nullptr;
+    ChoiceControl* Box1Image1 = nullptr;
+    ChoiceControl* Box1Image2 = nullptr;
+    ChoiceControl* Box1Image3 = nullptr;
+    ChoiceControl* Box2Image1 = nullptr;
+    ChoiceControl* Box2Image2 = nullptr;
+    ChoiceControl* Box2Image3 = nullptr;
+    ChoiceControl* Box3Image1 = nullptr;
+    ChoiceControl* Box3Image2 = nullptr;
     HoverButton* Button1 = nullptr; // Reset game counter
     HoverButton* Button2 = nullptr; // OK
     HoverButton* Button3 = nullptr; // Cancel
@@ -54,7 +55,7 @@ protected:
 
 private:
     QGroupBox* AddBox(const QString& name, const QRect& geometry, const QString& caption);
-    PictureControl* AddPreview(QGroupBox* box, const QString& name, const QRect& geometry);
+    ChoiceControl* AddPreview(QGroupBox* box, const QString& name, const QRect& geometry);
     // Shows the Confirmation dialog with the question; true unless it was
     // answered "No".
     bool Confirmed(const QString& question);
@@ -65,5 +66,5 @@ private:
     // Set when the text is laid out: each box's caption, and each preview
     // with the place it has across (down follows the box's frame).
     std::vector<std::pair<QGroupBox*, QString>> captions_;
-    std::vector<std::pair<PictureControl*, QRect>> previews_;
+    std::vector<std::pair<ChoiceControl*, QRect>> previews_;
 };

@@ -23,6 +23,11 @@ TForm3a::TForm3a(Forms&, QWidget* parent)
     SetKeyAnswers(Button1, Button1);
 }
 
+void TForm3a::ActivateForm() {
+    // Read with the result: how the game ended.
+    setAccessibleDescription(Occasion());
+}
+
 void TForm3a::Button1Click() {
     close();
 }

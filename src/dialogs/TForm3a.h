@@ -18,4 +18,7 @@ public:
     HoverButton* Button1 = nullptr; // OK
 
     void Button1Click();
+
+protected:
+    void ActivateForm() override;
 };

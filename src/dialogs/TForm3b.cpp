@@ -67,6 +67,10 @@ void TForm3b::LayOutText() {
     // Bounds the settings file, which holds five such names.
     Edit1->setMaxLength(SettingsFile::kLongestName);
     connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
+    // The prompt labels the field for a screen reader (a labelled-by
+    // relation); no mnemonic, so the look is the same.
+    Edit1->setAccessibleName(TopLabel1->text());
+    TopLabel1->setBuddy(Edit1);
 }
 
 void TForm3b::ActivateForm() {
@@ -89,8 +93,31 @@ void TForm3b::ActivateForm() {
     }
     Edit1->clear();
     Edit1Change();
+    TellScreenReader();
     if (EntryMode())
         Edit1->setFocus();
+}
+
+void TForm3b::TellScreenReader() {
+    // Read with the dialog: the rows, and in entry mode first the win that
+    // brought it.
+    QStringList rows;
+    for (int r = 1; r <= quinarelle::HighScoreTable::Ranks; ++r)
+        rows << NameLabels[r]->text() + QStringLiteral(", ") + MovesLabels[r]->text() + QStringLiteral(" moves");
+    const QString table = rows.join(QStringLiteral("; "));
+    if (EntryMode() && HasNewRank()) {
+        const QString win = QStringLiteral("You win in %1 moves: a new record, rank %2 of %3.")
+                                .arg(session_.MoveCount)
+                                .arg(NewRank)
+                                .arg(quinarelle::HighScoreTable::Ranks);
+        Edit1->setAccessibleDescription(win);
+        const QString before = Occasion().isEmpty() ? QString() : Occasion() + QStringLiteral(". ");
+        setAccessibleDescription(before + win + QLatin1Char(' ') + table);
+    } else {
+        setAccessibleDescription(table);
+    }
+    Button1->A()->setAccessibleDescription(EntryMode() ? QString() : table);
+    Button1->B()->setAccessibleDescription(EntryMode() ? QString() : table);
 }
 
 void TForm3b::Edit1Change() {

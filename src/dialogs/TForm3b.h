@@ -44,6 +44,8 @@ private:
     bool EntryMode() const { return Mode != 1; }
     bool HasNewRank() const { return NewRank >= 1 && NewRank <= quinarelle::HighScoreTable::Ranks; }
     void PlaceRows(int headsTop, int firstRowTop, int rowStep);
+    // The dialog's words for a screen reader, after the rows are filled.
+    void TellScreenReader();
 
     quinarelle::GameSession& session_;
     SettingsStore& store_;

@@ -1,9 +1,11 @@
 #include "TForm1.h"
 
 #include "BoardCursor.h"
+#include "BoardVoice.h"
 #include "dialogs/Forms.h"
 #include "StoneSprite.h"
 #include "persistence/SettingsStore.h"
+#include "widgets/AccessibleControls.h"
 #include "widgets/BorderlessWindow.h"
 #include "widgets/PictureControl.h"
 
@@ -11,12 +13,24 @@
 
 TForm1::TForm1(quinarelle::GameSession& session, SettingsStore& store, Forms& forms)
     : QWidget(nullptr), session_(session), store_(store), forms_(forms) {
+    InstallControlAccessibility();
+    BoardVoice::InstallAccessibility();
     CreateControls();
     CreateKeyboard();
     CreateForm();
     // The board is known once the settings are read: named now, it is among
     // the pictures the first frame's decoding starts on before the show.
     SelectSkin();
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::BoardSpeech() const {
+    return voice_->LastSaid();
+}
+
+QWidget* TForm1::BoardSpeaker() const {
+    return voice_->Speaker();
 }
 
 void TForm1::CreateForm() {
@@ -39,6 +53,15 @@ Forms& TForm1::Dialogs() {
     return forms_.WithDialogs();
 }
 
+void TForm1::setVisible(bool visible) {
+    // Centred before it is first mapped: a frameless window moved once
+    // shown may leave Qt holding the place X first reported, which a screen
+    // reader or a magnifier is then told.
+    if (visible && !activated_ && !isVisible())
+        BorderlessWindow::CentreOver(this, nullptr);
+    QWidget::setVisible(visible);
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Only the very first show sets up a game: restoring from the taskbar,
@@ -47,7 +70,6 @@ void TForm1::showEvent(QShowEvent* event) {
     if (activated_)
         return;
     activated_ = true;
-    BorderlessWindow::CentreOver(this, nullptr);
     ActivateForm();
 }
 

@@ -6,9 +6,11 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class BoardCursor;
+class BoardVoice;
 class PictureControl;
 class QKeyEvent;
 class QCloseEvent;
@@ -28,8 +30,11 @@ public:
     static constexpr int kCellSize = 24;
 
     TForm1(quinarelle::GameSession& session, SettingsStore& store, Forms& forms);
+    ~TForm1() override;
 
     quinarelle::GameSession& Session() { return session_; }
+
+    void setVisible(bool visible) override;
 
     // Controls, bottom to top of the drawing order.
     PictureControl* WndImage = nullptr;
@@ -50,6 +55,10 @@ public:
     QTimer* Timer1 = nullptr;
     // The keyboard's cell on the board, hidden until an arrow key is used.
     BoardCursor* Cursor = nullptr;
+    // What a screen reader was last told of the board, and the control that
+    // has the focus for it.
+    QString BoardSpeech() const;
+    QWidget* BoardSpeaker() const;
 
     // The game.
     void StartNewGame();
@@ -103,7 +112,16 @@ private:
     // A stone laid by a side (0: the board was emptied), for the screen
     // reader's account of the last moves.
     void NoteMove(QPoint cell, int side);
-    void AnnounceCursor();
+    // What the screen reader is told: the cursor's cell, the last two
+    // moves, the clock, moves and score, a five that ended the game.
+    QString CursorCellText() const;
+    QString LastMovesText() const;
+    QString StatusText() const;
+    QString FiveText(int side, const quinarelle::FiveCells& five) const;
+    void SayOnBoard(const QString& text);
+    void SayGameEnd(int side, const quinarelle::FiveCells& five);
+    // A status label's new text, told to a screen reader as its value.
+    void SetStatus(QLabel* label, const QString& text);
     void CreateForm();
     void ActivateForm();
     void CloseForm(QCloseEvent* event);
@@ -125,6 +143,7 @@ private:
     SettingsStore& store_;
     Forms& forms_;
     HoverGroup hover_;
+    std::unique_ptr<BoardVoice> voice_;
     QPoint humanLast_;
     QPoint computerLast_;
     bool activated_ = false; // the first show has set up the first game

@@ -70,7 +70,8 @@ void TForm1::Button4Click() {
     if (QFileInfo::exists(path)) {
         // The box names the file the desktop was given: the ".html" copy.
         OpenHelpDocument(path, this, [this](const QString& handedOver) {
-            ShowWarning(this, tr("No program is set to open the help file !"), handedOver);
+            ShowWarning(this, tr("No program is set to open the help file !"),
+                        handedOver + QLatin1Char('\n') + tr("The help is a web page: a web browser opens it."));
         });
         return;
     }

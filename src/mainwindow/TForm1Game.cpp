@@ -4,6 +4,7 @@
 #include "TForm1.h"
 
 #include "BoardCursor.h"
+#include "BoardVoice.h"
 #include "dialogs/Forms.h"
 #include "StoneSprite.h"
 #include "dialogs/TForm3a.h"
@@ -28,8 +29,8 @@ constexpr int kBlinks = 3;
 
 void TForm1::StartNewGame() {
     session_.Board.Clear();
-    TimeLabel->setText(QStringLiteral("00:00"));
-    MoveLabel->setText(QStringLiteral("0"));
+    SetStatus(TimeLabel, QStringLiteral("00:00"));
+    SetStatus(MoveLabel, QStringLiteral("0"));
     ShowScore();
     session_.MoveCount = 0;
     session_.TimeMin = 0;
@@ -43,10 +44,13 @@ void TForm1::StartNewGame() {
     NoteMove({}, 0);
     if (!session_.HumanFirst)
         ComputerMove();
+    if (voice_->InUse())
+        SayOnBoard(QStringLiteral("New game") +
+                   (session_.HumanFirst ? QStringLiteral(", you move first") : QStringLiteral("; ") + LastMovesText()));
 }
 
 void TForm1::ShowScore() {
-    CountLabel->setText(QString::fromStdString(FormatScore(session_.GameWin, session_.GameAll)));
+    SetStatus(CountLabel, QString::fromStdString(FormatScore(session_.GameWin, session_.GameAll)));
 }
 
 void TForm1::HumanMove(int x, int y) {
@@ -64,7 +68,7 @@ void TForm1::HumanMove(int x, int y) {
     NoteMove(QPoint(session_.LastX, session_.LastY), csHuman);
     session_.Board(session_.LastX, session_.LastY) = csHuman;
     ++session_.MoveCount;
-    MoveLabel->setText(QString::number(session_.MoveCount));
+    SetStatus(MoveLabel, QString::number(session_.MoveCount));
     // The computer answers before the human's five is looked for, so when
     // one press gives both sides five the computer wins.
     ComputerMove();
@@ -104,18 +108,24 @@ void TForm1::CheckFive(int side) {
     // Stored at once: a logout or a kill during the blink or while a result
     // box is open must not lose the finished game.
     StoreCounters();
+    SayGameEnd(side, *five);
 
     // A close during the blink ends the program; no result is shown on a
     // closed window.
     if (!BlinkFive(*five))
         return;
 
+    // The result box says how the game was won, for a screen reader.
+    Dialogs().Form3a->SetOccasion(FiveText(side, *five));
+    Dialogs().Form3b->SetOccasion(FiveText(side, *five));
     if (side == csHuman) {
         CheckScore();
     } else {
         Dialogs().Form3a->InfoLabel->setText(tr("You lose !"));
         Dialogs().Form3a->exec();
     }
+    Dialogs().Form3a->SetOccasion({});
+    Dialogs().Form3b->SetOccasion({});
     if (closing_)
         return;
     SelectSkin();
@@ -173,5 +183,5 @@ void TForm1::CheckScore() {
 
 void TForm1::TimeInfo() {
     TickClock(session_.TimeMin, session_.TimeSec);
-    TimeLabel->setText(QString::fromStdString(FormatClock(session_.TimeMin, session_.TimeSec)));
+    SetStatus(TimeLabel, QString::fromStdString(FormatClock(session_.TimeMin, session_.TimeSec)));
 }

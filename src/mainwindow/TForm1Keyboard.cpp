@@ -4,9 +4,10 @@
 #include "TForm1.h"
 
 #include "BoardCursor.h"
+#include "BoardVoice.h"
+#include "widgets/DigitLabel.h"
 #include "widgets/PictureControl.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,10 +21,25 @@ QString CellText(QPoint cell) {
     return QCoreApplication::translate("TForm1", "column %1, row %2").arg(cell.x()).arg(cell.y());
 }
 
+// "01:05" as a number of seconds, for a screen reader's value.
+int ClockSeconds(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(':'));
+    return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : 0;
+}
+
+// "1:0" after the caption "Won": "1, lost 0".
+QString ScoreWords(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return text;
+    return QStringLiteral("%1, lost %2").arg(parts[0], parts[1]);
+}
+
 } // namespace
 
 void TForm1::CreateKeyboard() {
     Cursor = new BoardCursor(this, Field, kCellSize);
+    voice_ = std::make_unique<BoardVoice>(this);
 
     // Desktop games' keys for their commands; each is the same as a click
     // on the command's button.
@@ -55,10 +71,14 @@ void TForm1::CreateKeyboard() {
     };
     for (const auto& name : names)
         name.button->SetAccessibleText(tr(name.text));
-    TimeLabel->setAccessibleName(tr("Time"));
-    MoveLabel->setAccessibleName(tr("Moves"));
-    CountLabel->setAccessibleName(tr("Won:lost"));
+    // The clock tells a screen reader of its change once a minute at most;
+    // asked, it says the second.
+    static_cast<DigitLabel*>(TimeLabel)->SetSpeech({tr("Time"), {}, ClockSeconds, 60});
+    static_cast<DigitLabel*>(MoveLabel)->SetSpeech({tr("Moves"), {}, {}, 0});
+    static_cast<DigitLabel*>(CountLabel)->SetSpeech(
+        {QStringLiteral("Won"), ScoreWords, [](const QString& text) { return text.section(QLatin1Char(':'), 0, 0).toInt(); }, 0});
     Field->setAccessibleName(tr("Board"));
+    Field->setAccessibleDescription(QStringLiteral("Arrow keys: move; Enter: place a stone; L: last moves; T: time and score"));
     NoteMove({}, 0);
 }
 
@@ -85,6 +105,14 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
     case Qt::Key_Space:
         break;
+    case Qt::Key_L:
+        event->accept();
+        SayOnBoard(LastMovesText());
+        return;
+    case Qt::Key_T:
+        event->accept();
+        SayOnBoard(StatusText());
+        return;
     default:
         QWidget::keyPressEvent(event);
         return;
@@ -101,25 +129,68 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     } else {
         // Exactly a click in the middle of the cell.
         const QPoint cell = Cursor->Cell();
+        const unsigned movesBefore = session_.MoveCount;
+        const int gamesBefore = session_.GameAll;
         HumanMove(cell.x() * kCellSize + kCellSize / 2, cell.y() * kCellSize + kCellSize / 2);
         if (!Cursor->isHidden())
             Cursor->raise();
+        // A placed stone is told with the answer; a game that ended has told
+        // its end itself, and the next game has begun.
+        if (session_.GameAll != gamesBefore || closing_)
+            return;
+        if (session_.MoveCount != movesBefore) {
+            SayOnBoard(LastMovesText());
+            return;
+        }
     }
-    AnnounceCursor();
+    SayOnBoard(CursorCellText());
 }
 
-void TForm1::AnnounceCursor() {
-    if (Cursor->isHidden())
-        return;
+QString TForm1::CursorCellText() const {
     const QPoint cell = Cursor->Cell();
     QString what = tr("empty");
     if (session_.Board(cell.x(), cell.y()) == csHuman)
         what = tr("your stone");
     else if (session_.Board(cell.x(), cell.y()) == csComputer)
         what = tr("computer's stone");
-    Cursor->setAccessibleName(CellText(cell) + QStringLiteral(": ") + what);
-    QAccessibleEvent event(Cursor, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    return CellText(cell) + QStringLiteral(": ") + what;
+}
+
+QString TForm1::LastMovesText() const {
+    QStringList moves;
+    if (!humanLast_.isNull())
+        moves << QStringLiteral("you: ") + CellText(humanLast_);
+    if (!computerLast_.isNull())
+        moves << QStringLiteral("computer: ") + CellText(computerLast_);
+    return moves.isEmpty() ? tr("no stones yet") : moves.join(QStringLiteral("; "));
+}
+
+QString TForm1::StatusText() const {
+    QStringList parts;
+    for (QLabel* label : {TimeLabel, MoveLabel, CountLabel})
+        parts << static_cast<DigitLabel*>(label)->SpokenText();
+    return parts.join(QStringLiteral(", "));
+}
+
+QString TForm1::FiveText(int side, const FiveCells& five) const {
+    const Cell& first = five.front();
+    const Cell& last = five.back();
+    return (side == csHuman ? QStringLiteral("You win") : QStringLiteral("The computer wins")) +
+           QStringLiteral(": five in a row from ") + CellText(QPoint(first.X, first.Y)) + QStringLiteral(" to ") +
+           CellText(QPoint(last.X, last.Y));
+}
+
+void TForm1::SayOnBoard(const QString& text) {
+    // On the cursor's cell, so a magnifier that follows the focus shows it;
+    // on the board's middle while the cursor is hidden.
+    const QPoint cell = Cursor->isHidden() ? QPoint(10, 10) : Cursor->Cell();
+    voice_->Say(text, QRect(CellPosition(cell.x(), cell.y()), QSize(kCellSize, kCellSize)));
+}
+
+void TForm1::SayGameEnd(int side, const FiveCells& five) {
+    // Only to a player who uses the keyboard; a pointer's click says nothing.
+    if (voice_->InUse())
+        SayOnBoard(LastMovesText() + QStringLiteral(". ") + FiveText(side, five));
 }
 
 void TForm1::NoteMove(QPoint cell, int side) {
@@ -129,12 +200,9 @@ void TForm1::NoteMove(QPoint cell, int side) {
         computerLast_ = cell;
     else
         humanLast_ = computerLast_ = QPoint();
-    QStringList moves;
-    if (!humanLast_.isNull())
-        moves << tr("your last stone at ") + CellText(humanLast_);
-    if (!computerLast_.isNull())
-        moves << tr("computer's last stone at ") + CellText(computerLast_);
-    Field->setAccessibleDescription(moves.isEmpty() ? tr("no stones yet") : moves.join(QStringLiteral("; ")));
-    QAccessibleEvent event(Field, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+}
+
+void TForm1::SetStatus(QLabel* label, const QString& text) {
+    label->setText(text);
+    static_cast<DigitLabel*>(label)->NoteValueChanged();
 }

@@ -3,6 +3,7 @@
 #include "pictures/PictureStore.h"
 #include "pictures/StatusDigits.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <cmath>
@@ -14,6 +15,29 @@ const QString kStripName = QStringLiteral("F1Digits");
 } // namespace
 
 DigitLabel::DigitLabel(QWidget* parent) : QLabel(parent) {}
+
+void DigitLabel::SetSpeech(Speech speech) {
+    speech_ = std::move(speech);
+    // Keeps QLabel from telling every change of the text as a new name.
+    setAccessibleName(speech_.caption);
+}
+
+QString DigitLabel::SpokenText() const {
+    return speech_.caption + QLatin1Char(' ') + (speech_.words ? speech_.words(text()) : text());
+}
+
+int DigitLabel::SpokenNumber() const {
+    return speech_.number ? speech_.number(text()) : text().toInt();
+}
+
+void DigitLabel::NoteValueChanged() {
+    if (!Speaks() || (lastNote_.isValid() && lastNote_.elapsed() < speech_.quietSeconds * 1000LL))
+        return;
+    lastNote_.start();
+    ++valueNotes_;
+    QAccessibleValueChangeEvent event(this, SpokenNumber());
+    QAccessible::updateAccessibility(&event);
+}
 
 bool DigitLabel::PaintsFromStrip() const {
     // The strip holds white lettering's coverage; other colours and

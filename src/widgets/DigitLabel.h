@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
+
+#include <functional>
 
 // A status label of the main window. Digits and colons in white are painted
 // from the glyph strip the artwork generator drew in the labels' font (see
@@ -15,9 +18,32 @@ public:
     // Whether the current text and colour are painted from the strip.
     bool PaintsFromStrip() const;
 
+    // What a screen reader says of the label: its caption and the shown
+    // value read out ("Won 1, lost 0" for "1:0"), and the value as a number.
+    // A change is told at most once per `quietSeconds`; a reader that asks
+    // always hears the current value.
+    struct Speech {
+        QString caption;
+        std::function<QString(const QString& text)> words;
+        std::function<int(const QString& text)> number;
+        int quietSeconds = 0;
+    };
+    void SetSpeech(Speech speech);
+    bool Speaks() const { return !speech_.caption.isEmpty(); }
+    QString SpokenText() const;
+    int SpokenNumber() const;
+    // To be called after each change of the text: tells a screen reader,
+    // unless it was told less than `quietSeconds` ago.
+    void NoteValueChanged();
+    // How many changes were told so far.
+    int ValueNotes() const { return valueNotes_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    Speech speech_;
+    QElapsedTimer lastNote_;
+    int valueNotes_ = 0;
     double FitAcross(double width) const;
 };

@@ -28,8 +28,10 @@ void HoverButton::Reset() {
 
 void HoverButton::SetAccessibleText(const QString& text) {
     for (PictureControl* picture : {a_, b_}) {
+        // A screen reader sees a push button (AccessibleControls.cpp); marked
+        // before the name, whose change may already make the interface.
+        picture->setProperty(kButtonProperty, true);
         picture->setAccessibleName(text);
-        picture->setAccessibleDescription(QCoreApplication::translate("HoverButton", "Button"));
     }
 }
 

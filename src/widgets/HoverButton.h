@@ -29,6 +29,8 @@ public:
 
     // The button's lettering, as a screen reader says it.
     void SetAccessibleText(const QString& text);
+    // The property that marks either picture of a named button.
+    static constexpr const char* kButtonProperty = "quinarelleButton";
     // Tells a screen reader that the keyboard is on this button now.
     void AnnounceFocus();
 

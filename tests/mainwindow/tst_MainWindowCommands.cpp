@@ -407,12 +407,13 @@ void MainWindowCommandsTest::help() {
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(buttons, 1);
         QCOMPARE(owner, form);
-        // Which file the desktop was handed and could not show: the
-        // ".html" copy in the user's cache folder, not the document itself.
-        if (present)
-            QCOMPARE(informative,
-                     QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                                              QStringLiteral("/Quinarelle-help.html")));
+        // Which file the desktop was handed, and what would open it.
+        if (present) {
+            const QString handed = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                   QStringLiteral("/Quinarelle-help.html");
+            QCOMPARE(informative, QDir::toNativeSeparators(handed) +
+                                      QStringLiteral("\nThe help is a web page: a web browser opens it."));
+        }
     }
     // The game goes on.
     QCOMPARE(fixture_->Session().Board, before);

@@ -1,5 +1,6 @@
 // The main window by keyboard: the cursor cell on the board and the
-// commands' shortcuts, and what a screen reader is told.
+// commands' shortcuts, and what a screen reader is told: each key's words
+// on an object that takes the focus, the labels' values, the end of a game.
 #include "UiFixture.h"
 
 #include "DialogDriver.h"
@@ -9,6 +10,7 @@
 #include "dialogs/TForm4.h"
 #include "dialogs/TForm5a.h"
 #include "mainwindow/BoardCursor.h"
+#include "widgets/DigitLabel.h"
 #include "widgets/PictureControl.h"
 
 #include <QAccessible>
@@ -44,10 +46,18 @@ private slots:
     void shortcuts_data();
     void shortcuts();
     void screenReaderNames();
+    void labelsTellChangesSparingly();
+    void boardSpeech_data();
+    void boardSpeech();
+    void winIsSaidWithItsFive();
 
 private:
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(fixture_->Form()->windowHandle(), Qt::Key(key), modifiers);
+    }
+    static QString Name(QObject* object) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return face ? face->text(QAccessible::Name) : QStringLiteral("(none)");
     }
     std::unique_ptr<UiFixture> fixture_;
 };
@@ -184,25 +194,124 @@ void MainWindowKeysTest::shortcuts() {
 
 void MainWindowKeysTest::screenReaderNames() {
     TForm1* form = fixture_->Form();
-    auto name = [](QObject* object, QAccessible::Text text = QAccessible::Name) {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
-        return face ? face->text(text) : QStringLiteral("(none)");
-    };
-    QCOMPARE(name(form->Button1->A()), QStringLiteral("New Game (Ctrl+N)"));
-    QCOMPARE(name(form->Button6->B()), QStringLiteral("Exit (Ctrl+Q)"));
-    QCOMPARE(name(form->CloseButton->A()), QStringLiteral("Close"));
-    QCOMPARE(name(form->Field), QStringLiteral("Board"));
-    QCOMPARE(name(form->Field, QAccessible::Description), QStringLiteral("no stones yet"));
+    QCOMPARE(Name(form->Button1->A()), QStringLiteral("New Game (Ctrl+N)"));
+    QCOMPARE(Name(form->Button6->B()), QStringLiteral("Exit (Ctrl+Q)"));
+    QCOMPARE(Name(form->CloseButton->A()), QStringLiteral("Close"));
+    QCOMPARE(Name(form->Field), QStringLiteral("Board"));
+    // A window, which the places of its controls are measured from.
+    QCOMPARE(QAccessible::queryAccessibleInterface(form)->role(), QAccessible::Window);
+    QCOMPARE(Name(form), QStringLiteral("Quinarelle"));
+    // The labels say their caption with the value, read when asked.
+    QCOMPARE(Name(form->TimeLabel), QStringLiteral("Time 00:00"));
+    QCOMPARE(Name(form->MoveLabel), QStringLiteral("Moves 0"));
+    QCOMPARE(Name(form->CountLabel), QStringLiteral("Won 0, lost 0"));
     fixture_->PressCell(4, 5);
-    const QPoint answer(fixture_->Session().LastX, fixture_->Session().LastY);
-    QCOMPARE(name(form->Field, QAccessible::Description),
-             QStringLiteral("your last stone at column 4, row 5; computer's last stone at column %1, row %2")
-                 .arg(answer.x())
-                 .arg(answer.y()));
-    Key(Qt::Key_Down); // on the computer's stone
-    QCOMPARE(name(form->Cursor),
-             QStringLiteral("column %1, row %2: computer's stone").arg(answer.x()).arg(answer.y()));
-    QCOMPARE(name(form->TimeLabel), QStringLiteral("Time"));
+    form->TimeInfo();
+    QCOMPARE(Name(form->TimeLabel), QStringLiteral("Time 00:01"));
+    QCOMPARE(Name(form->MoveLabel), QStringLiteral("Moves 1"));
+    QAccessibleInterface* moves = QAccessible::queryAccessibleInterface(form->MoveLabel);
+    QCOMPARE(moves->role(), QAccessible::StaticText);
+    QCOMPARE(moves->valueInterface()->currentValue().toInt(), 1);
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->TimeLabel)->valueInterface()->currentValue().toInt(), 1);
+}
+
+void MainWindowKeysTest::labelsTellChangesSparingly() {
+    TForm1* form = fixture_->Form();
+    auto* clock = static_cast<DigitLabel*>(form->TimeLabel);
+    auto* moves = static_cast<DigitLabel*>(form->MoveLabel);
+    const int clockBefore = clock->ValueNotes();
+    const int movesBefore = moves->ValueNotes();
+    for (int tick = 0; tick < 30; ++tick)
+        form->TimeInfo();
+    fixture_->PressCell(4, 5);
+    fixture_->PressCell(6, 7);
+    // Thirty seconds of the clock: one change told at most (the game's
+    // start told one just now); every move told.
+    QCOMPARE(clock->ValueNotes(), clockBefore);
+    QCOMPARE(moves->ValueNotes(), movesBefore + 2);
+    QCOMPARE(Name(form->TimeLabel), QStringLiteral("Time 00:30"));
+}
+
+void MainWindowKeysTest::boardSpeech_data() {
+    QTest::addColumn<QList<int>>("stones"); // X, Y, side triples laid first
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("said"); // %1, %2: the computer's last cell
+    using K = QList<int>;
+    const int ret = Qt::Key_Return, space = Qt::Key_Space, l = Qt::Key_Left, r = Qt::Key_Right, u = Qt::Key_Up,
+              d = Qt::Key_Down;
+    QTest::newRow("first arrow") << K{} << K{l} << "column 10, row 10: empty";
+    QTest::newRow("each arrow") << K{} << K{l, r, r, d} << "column 12, row 11: empty";
+    QTest::newRow("on your stone") << K{11, 10, csHuman} << K{d, r} << "column 11, row 10: your stone";
+    QTest::newRow("on the computer's") << K{10, 9, csComputer} << K{l, u} << "column 10, row 9: computer's stone";
+    QTest::newRow("Enter places, both moves said") << K{} << K{l, ret} << "you: column 10, row 10; computer: column %1, row %2";
+    QTest::newRow("Space places") << K{} << K{l, r, space} << "you: column 11, row 10; computer: column %1, row %2";
+    QTest::newRow("Enter on a stone") << K{10, 10, csHuman} << K{l, ret} << "column 10, row 10: your stone";
+    QTest::newRow("L before any stone") << K{} << K{Qt::Key_L} << "no stones yet";
+    QTest::newRow("L repeats both moves") << K{} << K{l, ret, d, d, Qt::Key_L}
+                                          << "you: column 10, row 10; computer: column %1, row %2";
+    QTest::newRow("T reads the status") << K{} << K{l, ret, Qt::Key_T} << "Time 00:00, Moves 1, Won 0, lost 0";
+}
+
+void MainWindowKeysTest::boardSpeech() {
+    QFETCH(QList<int>, stones);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, said);
+    TForm1* form = fixture_->Form();
+    for (int i = 0; i + 2 < stones.size(); i += 3)
+        fixture_->PutStone(stones[i], stones[i + 1], CellState(stones[i + 2]));
+    QWidget* lastSpeaker = nullptr;
+    for (int key : keys) {
+        Key(key);
+        // Each thing said moves the focus to another object: screen readers
+        // speak a new focus, not a renamed one.
+        QWidget* speaker = form->BoardSpeaker();
+        QVERIFY(speaker != lastSpeaker);
+        QCOMPARE(QApplication::focusWidget(), speaker);
+        lastSpeaker = speaker;
+    }
+    const auto& session = fixture_->Session();
+    const QString expected = said.contains(QLatin1String("%1")) ? said.arg(session.LastX).arg(session.LastY) : said;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(lastSpeaker);
+    QVERIFY(face);
+    QCOMPARE(face->text(QAccessible::Name), expected);
+    // A plain filler: screen readers say its words and no role after them.
+    QCOMPARE(face->role(), QAccessible::Client);
+    QVERIFY(face->state().focused);
+    QVERIFY(face->state().focusable);
+    // Where the cursor is, for a magnifier that follows the focus.
+    if (form->Cursor->isVisible())
+        QCOMPARE(lastSpeaker->geometry(), form->Cursor->geometry());
+}
+
+void MainWindowKeysTest::winIsSaidWithItsFive() {
+    TForm1* form = fixture_->Form();
+    auto& session = fixture_->Session();
+    // Past every record: the win ends in the Game result box.
+    session.MoveCount = 200;
+    for (int X = 6; X <= 9; ++X)
+        fixture_->PutStone(X, 10, csHuman);
+    session.LastX = 9;
+    session.LastY = 10;
+    QString saidAtEnd, box, boxSays;
+    WhenModalOpens([&](QWidget* modal) {
+        saidAtEnd = form->BoardSpeech();
+        box = LastModalText();
+        boxSays = QAccessible::queryAccessibleInterface(modal)->text(QAccessible::Description);
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    Key(Qt::Key_Left); // the cursor shows on the last stone laid, (9, 10)
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Return);
+    QTRY_VERIFY(!box.isEmpty());
+    QCOMPARE(box, QStringLiteral("You win !"));
+    // The result box tells the five too, should the board's words be cut
+    // short by the box.
+    QCOMPARE(boxSays, QStringLiteral("You win: five in a row from column 6, row 10 to column 10, row 10"));
+    QVERIFY2(saidAtEnd.startsWith(QLatin1String("you: column 10, row 10; computer: ")), qPrintable(saidAtEnd));
+    QVERIFY2(saidAtEnd.endsWith(QLatin1String(". You win: five in a row from column 6, row 10 to column 10, row 10")),
+             qPrintable(saidAtEnd));
+    // The next game has begun, and is said to have.
+    QTRY_COMPARE(form->BoardSpeech(), QStringLiteral("New game, you move first"));
 }
 
 QTEST_MAIN(MainWindowKeysTest)
