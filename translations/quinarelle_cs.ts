@@ -1,12 +1,6 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="cs">
-<context>
-    <name>HoverButton</name>
-    <message>
-        <source>Button</source>
-        <translation>Tlačítko</translation>
-    </message>
-</context>
 <context>
     <name>QLineEdit</name>
     <message>
@@ -116,10 +110,6 @@
         <translation>Tahy</translation>
     </message>
     <message>
-        <source>Won:lost</source>
-        <translation>Výhry:prohry</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Hrací deska</translation>
     </message>
@@ -132,16 +122,8 @@
         <translation>váš kámen</translation>
     </message>
     <message>
-        <source>computer's stone</source>
+        <source>computer&apos;s stone</source>
         <translation>kámen počítače</translation>
-    </message>
-    <message>
-        <source>your last stone at </source>
-        <translation>váš poslední kámen: </translation>
-    </message>
-    <message>
-        <source>computer's last stone at </source>
-        <translation>poslední kámen počítače: </translation>
     </message>
     <message>
         <source>no stones yet</source>
@@ -151,6 +133,10 @@
         <source>en</source>
         <comment>language code of the help document Quinarelle.&lt;code&gt;.hlp</comment>
         <translation>cs</translation>
+    </message>
+    <message>
+        <source>The help is a web page: a web browser opens it.</source>
+        <translation>Nápověda je webová stránka: otevře ji webový prohlížeč.</translation>
     </message>
 </context>
 <context>

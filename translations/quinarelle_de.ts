@@ -1,12 +1,6 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
-<context>
-    <name>HoverButton</name>
-    <message>
-        <source>Button</source>
-        <translation>Schaltfläche</translation>
-    </message>
-</context>
 <context>
     <name>QLineEdit</name>
     <message>
@@ -116,10 +110,6 @@
         <translation>Züge</translation>
     </message>
     <message>
-        <source>Won:lost</source>
-        <translation>Gewonnen:verloren</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Spielbrett</translation>
     </message>
@@ -132,16 +122,8 @@
         <translation>dein Stein</translation>
     </message>
     <message>
-        <source>computer's stone</source>
+        <source>computer&apos;s stone</source>
         <translation>Stein des Computers</translation>
-    </message>
-    <message>
-        <source>your last stone at </source>
-        <translation>dein letzter Stein: </translation>
-    </message>
-    <message>
-        <source>computer's last stone at </source>
-        <translation>letzter Stein des Computers: </translation>
     </message>
     <message>
         <source>no stones yet</source>
@@ -151,6 +133,10 @@
         <source>en</source>
         <comment>language code of the help document Quinarelle.&lt;code&gt;.hlp</comment>
         <translation>de</translation>
+    </message>
+    <message>
+        <source>The help is a web page: a web browser opens it.</source>
+        <translation>Die Hilfe ist eine Webseite: Ein Webbrowser öffnet sie.</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,6 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
-<context>
-    <name>HoverButton</name>
-    <message>
-        <source>Button</source>
-        <translation>Botón</translation>
-    </message>
-</context>
 <context>
     <name>QLineEdit</name>
     <message>
@@ -116,10 +110,6 @@
         <translation>Jugadas</translation>
     </message>
     <message>
-        <source>Won:lost</source>
-        <translation>Ganadas:perdidas</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Tablero</translation>
     </message>
@@ -132,16 +122,8 @@
         <translation>tu ficha</translation>
     </message>
     <message>
-        <source>computer's stone</source>
+        <source>computer&apos;s stone</source>
         <translation>ficha del ordenador</translation>
-    </message>
-    <message>
-        <source>your last stone at </source>
-        <translation>tu última ficha: </translation>
-    </message>
-    <message>
-        <source>computer's last stone at </source>
-        <translation>última ficha del ordenador: </translation>
     </message>
     <message>
         <source>no stones yet</source>
@@ -151,6 +133,10 @@
         <source>en</source>
         <comment>language code of the help document Quinarelle.&lt;code&gt;.hlp</comment>
         <translation>es</translation>
+    </message>
+    <message>
+        <source>The help is a web page: a web browser opens it.</source>
+        <translation>La ayuda es una página web: la abre un navegador web.</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,6 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
-<context>
-    <name>HoverButton</name>
-    <message>
-        <source>Button</source>
-        <translation>Bouton</translation>
-    </message>
-</context>
 <context>
     <name>QLineEdit</name>
     <message>
@@ -49,27 +43,27 @@
     <name>TForm1</name>
     <message>
         <source>Start new game ?</source>
-        <translation>Nouvelle partie ?</translation>
+        <translation>Nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>No program is set to open the help file !</source>
-        <translation>Aucun programme n’est défini pour ouvrir le fichier d’aide !</translation>
+        <translation>Aucun programme n’est défini pour ouvrir le fichier d’aide&#xa0;!</translation>
     </message>
     <message>
         <source>Help file not found !</source>
-        <translation>Fichier d’aide introuvable !</translation>
+        <translation>Fichier d’aide introuvable&#xa0;!</translation>
     </message>
     <message>
         <source>Close program ?</source>
-        <translation>Quitter le jeu ?</translation>
+        <translation>Quitter le jeu&#xa0;?</translation>
     </message>
     <message>
         <source>You lose !</source>
-        <translation>Vous avez perdu !</translation>
+        <translation>Vous avez perdu&#xa0;!</translation>
     </message>
     <message>
         <source>You win !</source>
-        <translation>Vous avez gagné !</translation>
+        <translation>Vous avez gagné&#xa0;!</translation>
     </message>
     <message>
         <source>column %1, row %2</source>
@@ -116,10 +110,6 @@
         <translation>Coups</translation>
     </message>
     <message>
-        <source>Won:lost</source>
-        <translation>Gagnées:perdues</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Plateau</translation>
     </message>
@@ -132,16 +122,8 @@
         <translation>votre pion</translation>
     </message>
     <message>
-        <source>computer's stone</source>
+        <source>computer&apos;s stone</source>
         <translation>pion de l’ordinateur</translation>
-    </message>
-    <message>
-        <source>your last stone at </source>
-        <translation>votre dernier pion : </translation>
-    </message>
-    <message>
-        <source>computer's last stone at </source>
-        <translation>dernier pion de l’ordinateur : </translation>
     </message>
     <message>
         <source>no stones yet</source>
@@ -151,6 +133,10 @@
         <source>en</source>
         <comment>language code of the help document Quinarelle.&lt;code&gt;.hlp</comment>
         <translation>fr</translation>
+    </message>
+    <message>
+        <source>The help is a web page: a web browser opens it.</source>
+        <translation>L’aide est une page web&#xa0;: un navigateur web l’ouvre.</translation>
     </message>
 </context>
 <context>
@@ -185,11 +171,11 @@
     </message>
     <message>
         <source>Reset game counter ?</source>
-        <translation>Remettre à zéro ?</translation>
+        <translation>Remettre à zéro&#xa0;?</translation>
     </message>
     <message>
         <source>Apply these settings ?</source>
-        <translation>Appliquer ces réglages ?</translation>
+        <translation>Appliquer ces réglages&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -215,7 +201,7 @@
     </message>
     <message>
         <source>Enter your name:</source>
-        <translation>Votre nom :</translation>
+        <translation>Votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -238,11 +224,11 @@
     </message>
     <message>
         <source>Internet:</source>
-        <translation>Internet :</translation>
+        <translation>Internet&#xa0;:</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation>E-mail :</translation>
+        <translation>E-mail&#xa0;:</translation>
     </message>
     <message>
         <source> version </source>

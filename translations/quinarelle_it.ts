@@ -1,12 +1,6 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="it">
-<context>
-    <name>HoverButton</name>
-    <message>
-        <source>Button</source>
-        <translation>Pulsante</translation>
-    </message>
-</context>
 <context>
     <name>QLineEdit</name>
     <message>
@@ -116,10 +110,6 @@
         <translation>Mosse</translation>
     </message>
     <message>
-        <source>Won:lost</source>
-        <translation>Vinte:perse</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Tavoliere</translation>
     </message>
@@ -132,16 +122,8 @@
         <translation>la tua pedina</translation>
     </message>
     <message>
-        <source>computer's stone</source>
+        <source>computer&apos;s stone</source>
         <translation>pedina del computer</translation>
-    </message>
-    <message>
-        <source>your last stone at </source>
-        <translation>la tua ultima pedina: </translation>
-    </message>
-    <message>
-        <source>computer's last stone at </source>
-        <translation>ultima pedina del computer: </translation>
     </message>
     <message>
         <source>no stones yet</source>
@@ -151,6 +133,10 @@
         <source>en</source>
         <comment>language code of the help document Quinarelle.&lt;code&gt;.hlp</comment>
         <translation>it</translation>
+    </message>
+    <message>
+        <source>The help is a web page: a web browser opens it.</source>
+        <translation>La guida è una pagina web: la apre un browser web.</translation>
     </message>
 </context>
 <context>

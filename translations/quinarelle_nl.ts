@@ -1,12 +1,6 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nl">
-<context>
-    <name>HoverButton</name>
-    <message>
-        <source>Button</source>
-        <translation>Knop</translation>
-    </message>
-</context>
 <context>
     <name>QLineEdit</name>
     <message>
@@ -116,10 +110,6 @@
         <translation>Zetten</translation>
     </message>
     <message>
-        <source>Won:lost</source>
-        <translation>Gewonnen:verloren</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Speelbord</translation>
     </message>
@@ -132,16 +122,8 @@
         <translation>jouw steen</translation>
     </message>
     <message>
-        <source>computer's stone</source>
+        <source>computer&apos;s stone</source>
         <translation>steen van de computer</translation>
-    </message>
-    <message>
-        <source>your last stone at </source>
-        <translation>jouw laatste steen: </translation>
-    </message>
-    <message>
-        <source>computer's last stone at </source>
-        <translation>laatste steen van de computer: </translation>
     </message>
     <message>
         <source>no stones yet</source>
@@ -151,6 +133,10 @@
         <source>en</source>
         <comment>language code of the help document Quinarelle.&lt;code&gt;.hlp</comment>
         <translation>nl</translation>
+    </message>
+    <message>
+        <source>The help is a web page: a web browser opens it.</source>
+        <translation>De help is een webpagina: een webbrowser opent die.</translation>
     </message>
 </context>
 <context>

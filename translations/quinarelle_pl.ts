@@ -1,12 +1,6 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pl">
-<context>
-    <name>HoverButton</name>
-    <message>
-        <source>Button</source>
-        <translation>Przycisk</translation>
-    </message>
-</context>
 <context>
     <name>QLineEdit</name>
     <message>
@@ -116,10 +110,6 @@
         <translation>Ruchy</translation>
     </message>
     <message>
-        <source>Won:lost</source>
-        <translation>Wygrane:przegrane</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Plansza</translation>
     </message>
@@ -132,16 +122,8 @@
         <translation>twój kamień</translation>
     </message>
     <message>
-        <source>computer's stone</source>
+        <source>computer&apos;s stone</source>
         <translation>kamień komputera</translation>
-    </message>
-    <message>
-        <source>your last stone at </source>
-        <translation>twój ostatni kamień: </translation>
-    </message>
-    <message>
-        <source>computer's last stone at </source>
-        <translation>ostatni kamień komputera: </translation>
     </message>
     <message>
         <source>no stones yet</source>
@@ -151,6 +133,10 @@
         <source>en</source>
         <comment>language code of the help document Quinarelle.&lt;code&gt;.hlp</comment>
         <translation>pl</translation>
+    </message>
+    <message>
+        <source>The help is a web page: a web browser opens it.</source>
+        <translation>Pomoc jest stroną internetową: otwiera ją przeglądarka.</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,6 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
-<context>
-    <name>HoverButton</name>
-    <message>
-        <source>Button</source>
-        <translation>Botão</translation>
-    </message>
-</context>
 <context>
     <name>QLineEdit</name>
     <message>
@@ -116,10 +110,6 @@
         <translation>Jogadas</translation>
     </message>
     <message>
-        <source>Won:lost</source>
-        <translation>Vitórias:derrotas</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Tabuleiro</translation>
     </message>
@@ -132,16 +122,8 @@
         <translation>sua pedra</translation>
     </message>
     <message>
-        <source>computer's stone</source>
+        <source>computer&apos;s stone</source>
         <translation>pedra do computador</translation>
-    </message>
-    <message>
-        <source>your last stone at </source>
-        <translation>sua última pedra: </translation>
-    </message>
-    <message>
-        <source>computer's last stone at </source>
-        <translation>última pedra do computador: </translation>
     </message>
     <message>
         <source>no stones yet</source>
@@ -151,6 +133,10 @@
         <source>en</source>
         <comment>language code of the help document Quinarelle.&lt;code&gt;.hlp</comment>
         <translation>pt_BR</translation>
+    </message>
+    <message>
+        <source>The help is a web page: a web browser opens it.</source>
+        <translation>A ajuda é uma página web: um navegador a abre.</translation>
     </message>
 </context>
 <context>

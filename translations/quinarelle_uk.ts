@@ -1,12 +1,6 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="uk">
-<context>
-    <name>HoverButton</name>
-    <message>
-        <source>Button</source>
-        <translation>Кнопка</translation>
-    </message>
-</context>
 <context>
     <name>QLineEdit</name>
     <message>
@@ -116,10 +110,6 @@
         <translation>Ходи</translation>
     </message>
     <message>
-        <source>Won:lost</source>
-        <translation>Перемоги:поразки</translation>
-    </message>
-    <message>
         <source>Board</source>
         <translation>Дошка</translation>
     </message>
@@ -132,16 +122,8 @@
         <translation>ваш камінь</translation>
     </message>
     <message>
-        <source>computer's stone</source>
+        <source>computer&apos;s stone</source>
         <translation>камінь комп’ютера</translation>
-    </message>
-    <message>
-        <source>your last stone at </source>
-        <translation>ваш останній камінь: </translation>
-    </message>
-    <message>
-        <source>computer's last stone at </source>
-        <translation>останній камінь комп’ютера: </translation>
     </message>
     <message>
         <source>no stones yet</source>
@@ -151,6 +133,10 @@
         <source>en</source>
         <comment>language code of the help document Quinarelle.&lt;code&gt;.hlp</comment>
         <translation>uk</translation>
+    </message>
+    <message>
+        <source>The help is a web page: a web browser opens it.</source>
+        <translation>Довідка — це вебсторінка: її відкриває веббраузер.</translation>
     </message>
 </context>
 <context>
