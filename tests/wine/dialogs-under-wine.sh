@@ -86,9 +86,9 @@ run_sequence() {
 }
 
 # Options' buttons: Reset (192, 97), OK (192, 125), Cancel (192, 153); the
-# confirmation's Yes (8, 88) and No (152, 88); each 140 x 25. Options keeps
-# its lit button from one show to the next, so the sequence that lights
-# Reset comes last: before it, Enter in Options takes OK.
+# confirmation's Yes (8, 88) and No (152, 88); each 140 x 25. The first key
+# of a showing lights OK, whatever the last showing left lit: Enter then
+# takes OK, and Shift+Tab goes from OK to Reset.
 run_sequence "Options, OK, Apply: No, then Cancel" ctrl+h "High Scores" \
     key:ctrl+comma open:Options key:Return open:Confirmation key:Escape gone:Confirmation key:Escape gone:Options
 # The confirmation and Options close back to back.
@@ -100,7 +100,7 @@ run_sequence "Options, OK, Apply: Yes, by the mouse" ctrl+i About \
 run_sequence "New game: No (one dialog)" ctrl+h "High Scores" \
     key:ctrl+n open:Confirmation key:Escape gone:Confirmation
 run_sequence "Options, Reset counter: Yes, then Cancel" ctrl+i About \
-    key:ctrl+comma open:Options key:Tab key:Tab key:Return open:Confirmation key:Return gone:Confirmation \
+    key:ctrl+comma open:Options key:shift+Tab key:Return open:Confirmation key:Return gone:Confirmation \
     key:Escape gone:Options
 # Two confirmations in one show of Options, the second closing with it.
 run_sequence "Options, Reset counter: Yes, then OK: Yes, by the mouse" ctrl+h "High Scores" \
