@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>HoverButton</name>
@@ -46,30 +47,385 @@
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>it begins with a byte-order mark, which the settings reader does not understand (format error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 holds a carriage return inside it (format error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is not valid UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 is a comment (%2), which saving the file would drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 starts a section %2; the game keeps its settings only in [General]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 repeats the section [General]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 (%2) is not of the form name=value (format error)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 (%2) sets %3 with blanks around the name, which saving the file would drop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 (%2) has a name that the game does not write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 sets %2 before the section [General]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 sets %2 a second time; saving the file would keep only one of them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 3 (REG_DWORD)</source>
+        <extracomment>What a registry value should be, after &quot;it should be&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number of games from 0 to 2147483647 (REG_DWORD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number, 1 for yes or 0 for no (REG_DWORD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name, as text (REG_SZ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number of moves from 1 to 2147483647 (REG_DWORD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a 64-bit number (REG_QWORD), %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>binary data (REG_BINARY) of %n bytes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a list of texts (REG_MULTI_SZ), %1</source>
+        <extracomment>%1 the texts, each in quotes, separated by commas.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value without a type (REG_NONE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a value of registry type %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the text %1</source>
+        <extracomment>What a setting holds, after &quot;but holds&quot;: %1 the text in quotes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data that is neither a number nor text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 should be %2 but holds %3</source>
+        <extracomment>One of the values in a list after &quot;have the wrong type:&quot; (joined by semicolons): %1 its name in quotes, %2 what it should be, %3 what it holds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings %1 in %2 have the wrong type: %3.</source>
+        <extracomment>%1 the names in quotes (&quot;A&quot;, &quot;B&quot; and &quot;C&quot;), %2 the registry key, %3 what each should be and holds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>it is too large (more than %n bytes) to be a settings file of this game</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file (it is a pipe, a device or a socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>it is too large (%n bytes, at most %1) to be a settings file of this game</source>
+        <extracomment>%n the file&apos;s size, %1 the largest size the game reads.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n lines, more than the %1 a settings file of this game may have</source>
+        <extracomment>%n the file&apos;s lines, %1 the most the game reads.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1 writes the value of %2 (%3) in a form that the game does not write; saving the file would change it</source>
+        <extracomment>%1 the line&apos;s number, %2 the setting&apos;s name in quotes, %3 its value as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>saving would make the file larger than the %n bytes that the game reads back</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>saving would give the file more than the %n lines that the game reads back</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The setting %1 cannot be written to %2: %3.</source>
+        <extracomment>%1 the setting&apos;s name in quotes, %2 the settings file or registry key, %3 why (a clause: &quot;the disk is full&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings %1 cannot be written to %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The registry key is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game keeps the values and tries again at its next save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing will be saved until the file is corrected or removed and the game is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing will be saved until the registry key is corrected or removed and the game is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing will be saved until the game is started again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2.</source>
+        <extracomment>%1 the file&apos;s or the key&apos;s path, %2 why (a clause: &quot;it is a folder, not a file&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings registry key %1 cannot be used: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number from -2147483648 to 2147483647</source>
+        <extracomment>What a setting should be, after &quot;it should be&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a whole number (0 for no, any other for yes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be completed with the settings it lacks: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings registry key %1 cannot be completed with the settings it lacks: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be created: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings registry key %1 cannot be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a list of texts %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data that is not text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the registry key cannot be created or written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the registry key cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission to read it is denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a read-only disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last two of a list of setting names: %1 is one name or several separated by commas, %2 the last name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 has the wrong type: it should be %3 but holds %4.</source>
+        <extracomment>%1 the setting&apos;s name in quotes, %2 the settings file or registry key, %3 what the setting should be (for example &quot;a whole number from 1 to 3&quot;), %4 what it holds (for example &quot;the text &quot;abc&quot;&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 is a link, not a lock file</source>
+        <extracomment>The reasons after &quot;only one copy of it runs:&quot;, clauses of their own; %1 the path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be created (permission denied)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be created (an error the system did not name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows refused its lock (error %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quinarelle cannot make sure that only one copy of it runs: %1. It runs without that check, so a copy started while this one runs would run as well, on the same settings.</source>
+        <extracomment>%1 why, a clause (&quot;its lock file ... cannot be created (permission denied)&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no private folder can be had for its lock (%1 cannot be made one)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Start new game ?</source>
-        <translation>Nouvelle partie ?</translation>
+        <translation>Nouvelle partie&#xa0;?</translation>
     </message>
     <message>
         <source>No program is set to open the help file !</source>
-        <translation>Aucun programme n’est défini pour ouvrir le fichier d’aide !</translation>
+        <translation>Aucun programme n’est défini pour ouvrir le fichier d’aide&#xa0;!</translation>
     </message>
     <message>
         <source>Help file not found !</source>
-        <translation>Fichier d’aide introuvable !</translation>
+        <translation>Fichier d’aide introuvable&#xa0;!</translation>
     </message>
     <message>
         <source>Close program ?</source>
-        <translation>Quitter le jeu ?</translation>
+        <translation>Quitter le jeu&#xa0;?</translation>
     </message>
     <message>
         <source>You lose !</source>
-        <translation>Vous avez perdu !</translation>
+        <translation>Vous avez perdu&#xa0;!</translation>
     </message>
     <message>
         <source>You win !</source>
-        <translation>Vous avez gagné !</translation>
+        <translation>Vous avez gagné&#xa0;!</translation>
     </message>
     <message>
         <source>column %1, row %2</source>
@@ -132,16 +488,16 @@
         <translation>votre pion</translation>
     </message>
     <message>
-        <source>computer's stone</source>
+        <source>computer&apos;s stone</source>
         <translation>pion de l’ordinateur</translation>
     </message>
     <message>
         <source>your last stone at </source>
-        <translation>votre dernier pion : </translation>
+        <translation>votre dernier pion&#xa0;: </translation>
     </message>
     <message>
-        <source>computer's last stone at </source>
-        <translation>dernier pion de l’ordinateur : </translation>
+        <source>computer&apos;s last stone at </source>
+        <translation>dernier pion de l’ordinateur&#xa0;: </translation>
     </message>
     <message>
         <source>no stones yet</source>
@@ -185,11 +541,11 @@
     </message>
     <message>
         <source>Reset game counter ?</source>
-        <translation>Remettre à zéro ?</translation>
+        <translation>Remettre à zéro&#xa0;?</translation>
     </message>
     <message>
         <source>Apply these settings ?</source>
-        <translation>Appliquer ces réglages ?</translation>
+        <translation>Appliquer ces réglages&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -215,7 +571,7 @@
     </message>
     <message>
         <source>Enter your name:</source>
-        <translation>Votre nom :</translation>
+        <translation>Votre nom&#xa0;:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -238,11 +594,11 @@
     </message>
     <message>
         <source>Internet:</source>
-        <translation>Internet :</translation>
+        <translation>Internet&#xa0;:</translation>
     </message>
     <message>
         <source>E-mail:</source>
-        <translation>E-mail :</translation>
+        <translation>E-mail&#xa0;:</translation>
     </message>
     <message>
         <source> version </source>
