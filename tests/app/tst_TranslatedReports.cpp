@@ -19,12 +19,13 @@
 namespace {
 
 void UseLanguage(const QString& language) {
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+    QCoreApplication& app = *QCoreApplication::instance();
+    for (QTranslator* translator : app.findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
     if (!language.isEmpty())
-        QCOMPARE(InstallTranslations(*qApp, {language}), language);
+        QCOMPARE(InstallTranslations(app, {language}), language);
 }
 
 // The one report of a load from `path`.
