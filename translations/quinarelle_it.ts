@@ -40,6 +40,361 @@
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>it begins with a byte-order mark, which the settings reader does not understand (format error)</source>
+        <translation>il file inizia con un indicatore di ordine dei byte, che il lettore delle impostazioni non capisce (errore di formato)</translation>
+    </message>
+    <message>
+        <source>line %1 holds a carriage return inside it (format error)</source>
+        <translation>la riga %1 contiene un ritorno a capo (errore di formato)</translation>
+    </message>
+    <message>
+        <source>line %1 is not valid UTF-8 text</source>
+        <translation>la riga %1 non è testo UTF-8 valido</translation>
+    </message>
+    <message>
+        <source>line %1 is a comment (%2), which saving the file would drop</source>
+        <translation>la riga %1 è un commento (%2), che il salvataggio del file eliminerebbe</translation>
+    </message>
+    <message>
+        <source>line %1 starts a section %2; the game keeps its settings only in [General]</source>
+        <translation>la riga %1 apre una sezione %2; il gioco tiene le sue impostazioni solo in [General]</translation>
+    </message>
+    <message>
+        <source>line %1 repeats the section [General]</source>
+        <translation>la riga %1 ripete la sezione [General]</translation>
+    </message>
+    <message>
+        <source>line %1 (%2) is not of the form name=value (format error)</source>
+        <translation>la riga %1 (%2) non ha la forma nome=valore (errore di formato)</translation>
+    </message>
+    <message>
+        <source>line %1 (%2) sets %3 with blanks around the name, which saving the file would drop</source>
+        <translation>la riga %1 (%2) imposta %3 con spazi attorno al nome, che il salvataggio del file eliminerebbe</translation>
+    </message>
+    <message>
+        <source>line %1 (%2) has a name that the game does not write</source>
+        <translation>la riga %1 (%2) ha un nome che il gioco non scrive</translation>
+    </message>
+    <message>
+        <source>line %1 sets %2 before the section [General]</source>
+        <translation>la riga %1 imposta %2 prima della sezione [General]</translation>
+    </message>
+    <message>
+        <source>line %1 sets %2 a second time; saving the file would keep only one of them</source>
+        <translation>la riga %1 imposta %2 una seconda volta; il salvataggio del file ne terrebbe solo uno</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 3 (REG_DWORD)</source>
+        <extracomment>What a registry value should be, after &quot;it should be&quot;.</extracomment>
+        <translation>un numero intero da 1 a 3 (REG_DWORD)</translation>
+    </message>
+    <message>
+        <source>a whole number of games from 0 to 2147483647 (REG_DWORD)</source>
+        <translation>un numero di partite da 0 a 2147483647 (REG_DWORD)</translation>
+    </message>
+    <message>
+        <source>a whole number, 1 for yes or 0 for no (REG_DWORD)</source>
+        <translation>un numero intero, 1 per sì o 0 per no (REG_DWORD)</translation>
+    </message>
+    <message>
+        <source>a name, as text (REG_SZ)</source>
+        <translation>un nome, come testo (REG_SZ)</translation>
+    </message>
+    <message>
+        <source>a whole number of moves from 1 to 2147483647 (REG_DWORD)</source>
+        <translation>un numero di mosse da 1 a 2147483647 (REG_DWORD)</translation>
+    </message>
+    <message>
+        <source>a 64-bit number (REG_QWORD), %1</source>
+        <translation>un numero a 64 bit (REG_QWORD), %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>binary data (REG_BINARY) of %n bytes</source>
+        <translation>
+            <numerusform>dati binari (REG_BINARY) di %n byte</numerusform>
+            <numerusform>dati binari (REG_BINARY) di %n byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a list of texts (REG_MULTI_SZ), %1</source>
+        <extracomment>%1 the texts, each in quotes, separated by commas.</extracomment>
+        <translation>un elenco di testi (REG_MULTI_SZ), %1</translation>
+    </message>
+    <message>
+        <source>a value without a type (REG_NONE)</source>
+        <translation>un valore senza tipo (REG_NONE)</translation>
+    </message>
+    <message>
+        <source>a value of registry type %1</source>
+        <translation>un valore del tipo di registro %1</translation>
+    </message>
+    <message>
+        <source>the text %1</source>
+        <extracomment>What a setting holds, after &quot;but holds&quot;: %1 the text in quotes.</extracomment>
+        <translation>il testo %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>il numero %1</translation>
+    </message>
+    <message>
+        <source>data that is neither a number nor text</source>
+        <translation>dati che non sono né un numero né un testo</translation>
+    </message>
+    <message>
+        <source>%1 should be %2 but holds %3</source>
+        <extracomment>One of the values in a list after &quot;have the wrong type:&quot; (joined by semicolons): %1 its name in quotes, %2 what it should be, %3 what it holds.</extracomment>
+        <translation>%1 dovrebbe contenere %2 ma contiene %3</translation>
+    </message>
+    <message>
+        <source>The settings %1 in %2 have the wrong type: %3.</source>
+        <extracomment>%1 the names in quotes (&quot;A&quot;, &quot;B&quot; and &quot;C&quot;), %2 the registry key, %3 what each should be and holds.</extracomment>
+        <translation>Le impostazioni %1 in %2 hanno il tipo sbagliato: %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is too large (more than %n bytes) to be a settings file of this game</source>
+        <translation>
+            <numerusform>il file è troppo grande (più di %n byte) per essere un file di impostazioni di questo gioco</numerusform>
+            <numerusform>il file è troppo grande (più di %n byte) per essere un file di impostazioni di questo gioco</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>è un collegamento a %1, che non esiste</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (it is a pipe, a device or a socket)</source>
+        <translation>non è un file normale (è una pipe, un dispositivo o un socket)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is too large (%n bytes, at most %1) to be a settings file of this game</source>
+        <extracomment>%n the file&apos;s size, %1 the largest size the game reads.</extracomment>
+        <translation>
+            <numerusform>il file è troppo grande (%n byte, al massimo %1) per essere un file di impostazioni di questo gioco</numerusform>
+            <numerusform>il file è troppo grande (%n byte, al massimo %1) per essere un file di impostazioni di questo gioco</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n lines, more than the %1 a settings file of this game may have</source>
+        <extracomment>%n the file&apos;s lines, %1 the most the game reads.</extracomment>
+        <translation>
+            <numerusform>il file ha %n riga, più delle %1 che un file di impostazioni di questo gioco può avere</numerusform>
+            <numerusform>il file ha %n righe, più delle %1 che un file di impostazioni di questo gioco può avere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1 writes the value of %2 (%3) in a form that the game does not write; saving the file would change it</source>
+        <extracomment>%1 the line&apos;s number, %2 the setting&apos;s name in quotes, %3 its value as written.</extracomment>
+        <translation>la riga %1 scrive il valore di %2 (%3) in una forma che il gioco non scrive; il salvataggio del file lo cambierebbe</translation>
+    </message>
+    <message numerus="yes">
+        <source>saving would make the file larger than the %n bytes that the game reads back</source>
+        <translation>
+            <numerusform>salvando, il file supererebbe il %n byte che il gioco rilegge</numerusform>
+            <numerusform>salvando, il file supererebbe i %n byte che il gioco rilegge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>saving would give the file more than the %n lines that the game reads back</source>
+        <translation>
+            <numerusform>salvando, il file avrebbe più della %n riga che il gioco rilegge</numerusform>
+            <numerusform>salvando, il file avrebbe più delle %n righe che il gioco rilegge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The setting %1 cannot be written to %2: %3.</source>
+        <extracomment>%1 the setting&apos;s name in quotes, %2 the settings file or registry key, %3 why (a clause: &quot;the disk is full&quot;).</extracomment>
+        <translation>Non è possibile scrivere l’impostazione %1 in %2: %3.</translation>
+    </message>
+    <message>
+        <source>The settings %1 cannot be written to %2: %3.</source>
+        <translation>Non è possibile scrivere le impostazioni %1 in %2: %3.</translation>
+    </message>
+    <message>
+        <source>The file is left as it is.</source>
+        <translation>Il file resta com’è.</translation>
+    </message>
+    <message>
+        <source>The registry key is left as it is.</source>
+        <translation>La chiave di registro resta com’è.</translation>
+    </message>
+    <message>
+        <source>The game keeps the values and tries again at its next save.</source>
+        <translation>Il gioco conserva i valori e riprova al prossimo salvataggio.</translation>
+    </message>
+    <message>
+        <source>Nothing will be saved until the file is corrected or removed and the game is started again.</source>
+        <translation>Non verrà salvato nulla finché il file non sarà corretto o rimosso e il gioco riavviato.</translation>
+    </message>
+    <message>
+        <source>Nothing will be saved until the registry key is corrected or removed and the game is started again.</source>
+        <translation>Non verrà salvato nulla finché la chiave di registro non sarà corretta o rimossa e il gioco riavviato.</translation>
+    </message>
+    <message>
+        <source>Nothing will be saved until the game is started again.</source>
+        <translation>Non verrà salvato nulla finché il gioco non sarà riavviato.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2.</source>
+        <extracomment>%1 the file&apos;s or the key&apos;s path, %2 why (a clause: &quot;it is a folder, not a file&quot;).</extracomment>
+        <translation>Non è possibile usare il file delle impostazioni %1: %2.</translation>
+    </message>
+    <message>
+        <source>The settings registry key %1 cannot be used: %2.</source>
+        <translation>Non è possibile usare la chiave di registro delle impostazioni %1: %2.</translation>
+    </message>
+    <message>
+        <source>a whole number from -2147483648 to 2147483647</source>
+        <extracomment>What a setting should be, after &quot;it should be&quot;.</extracomment>
+        <translation>un numero intero da -2147483648 a 2147483647</translation>
+    </message>
+    <message>
+        <source>a whole number (0 for no, any other for yes)</source>
+        <translation>un numero intero (0 per no, qualsiasi altro per sì)</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>testo</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be completed with the settings it lacks: %2.</source>
+        <translation>Non è possibile completare il file delle impostazioni %1 con le impostazioni che gli mancano: %2.</translation>
+    </message>
+    <message>
+        <source>The settings registry key %1 cannot be completed with the settings it lacks: %2.</source>
+        <translation>Non è possibile completare la chiave di registro delle impostazioni %1 con le impostazioni che le mancano: %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be created: %2.</source>
+        <translation>Non è possibile creare il file delle impostazioni %1: %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2.</source>
+        <translation>Non è possibile scrivere il file delle impostazioni %1: %2.</translation>
+    </message>
+    <message>
+        <source>The settings registry key %1 cannot be written: %2.</source>
+        <translation>Non è possibile scrivere la chiave di registro delle impostazioni %1: %2.</translation>
+    </message>
+    <message>
+        <source>a list of texts %1</source>
+        <translation>un elenco di testi %1</translation>
+    </message>
+    <message>
+        <source>the list %1</source>
+        <translation>l’elenco %1</translation>
+    </message>
+    <message>
+        <source>data that is not text</source>
+        <translation>dati che non sono testo</translation>
+    </message>
+    <message>
+        <source>the registry key cannot be created or written</source>
+        <translation>la chiave di registro non può essere creata né scritta</translation>
+    </message>
+    <message>
+        <source>the registry key cannot be read</source>
+        <translation>la chiave di registro non può essere letta</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>ci sono troppi file aperti</translation>
+    </message>
+    <message>
+        <source>permission to read it is denied</source>
+        <translation>manca il permesso di leggerlo</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>il file non può essere letto</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>il file supererebbe la dimensione consentita dal sistema</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a read-only disk</source>
+        <translation>la cartella %1 si trova su un disco di sola lettura</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>non è possibile scrivere nella cartella %1</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <translation>il file non può essere scritto (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>il file non può essere scritto</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last two of a list of setting names: %1 is one name or several separated by commas, %2 the last name.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 has the wrong type: it should be %3 but holds %4.</source>
+        <extracomment>%1 the setting&apos;s name in quotes, %2 the settings file or registry key, %3 what the setting should be (for example &quot;a whole number from 1 to 3&quot;), %4 what it holds (for example &quot;the text &quot;abc&quot;&quot;).</extracomment>
+        <translation>L’impostazione %1 in %2 ha il tipo sbagliato: dovrebbe contenere %3 ma contiene %4.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 is a link, not a lock file</source>
+        <extracomment>The reasons after &quot;only one copy of it runs:&quot;, clauses of their own; %1 the path.</extracomment>
+        <translation>%1 è un collegamento, non un file di blocco</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a lock file</source>
+        <translation>%1 è una cartella, non un file di blocco</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a lock file</source>
+        <translation>%1 è una pipe, un dispositivo o un socket, non un file di blocco</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be created (permission denied)</source>
+        <translation>non è possibile creare il file di blocco %1 (permesso negato)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be created (an error the system did not name)</source>
+        <translation>non è possibile creare il file di blocco %1 (un errore che il sistema non ha specificato)</translation>
+    </message>
+    <message>
+        <source>Windows refused its lock (error %1)</source>
+        <translation>Windows ha rifiutato il blocco (errore %1)</translation>
+    </message>
+    <message>
+        <source>Quinarelle cannot make sure that only one copy of it runs: %1. It runs without that check, so a copy started while this one runs would run as well, on the same settings.</source>
+        <extracomment>%1 why, a clause (&quot;its lock file ... cannot be created (permission denied)&quot;).</extracomment>
+        <translation>Quinarelle non può assicurarsi che sia in esecuzione una sola copia del gioco: %1. Funziona senza questo controllo, quindi anche una copia avviata mentre questa è aperta verrebbe eseguita, con le stesse impostazioni.</translation>
+    </message>
+    <message>
+        <source>no private folder can be had for its lock (%1 cannot be made one)</source>
+        <translation>non è possibile avere una cartella privata per il blocco (%1 non può diventarlo)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Start new game ?</source>

@@ -40,6 +40,361 @@
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>it begins with a byte-order mark, which the settings reader does not understand (format error)</source>
+        <translation>het bestand begint met een bytevolgordemarkering, die de instellingenlezer niet begrijpt (opmaakfout)</translation>
+    </message>
+    <message>
+        <source>line %1 holds a carriage return inside it (format error)</source>
+        <translation>regel %1 bevat een regelterugloop (opmaakfout)</translation>
+    </message>
+    <message>
+        <source>line %1 is not valid UTF-8 text</source>
+        <translation>regel %1 is geen geldige UTF-8-tekst</translation>
+    </message>
+    <message>
+        <source>line %1 is a comment (%2), which saving the file would drop</source>
+        <translation>regel %1 is een opmerking (%2), die bij het opslaan van het bestand zou verdwijnen</translation>
+    </message>
+    <message>
+        <source>line %1 starts a section %2; the game keeps its settings only in [General]</source>
+        <translation>regel %1 begint een sectie %2; het spel bewaart zijn instellingen alleen in [General]</translation>
+    </message>
+    <message>
+        <source>line %1 repeats the section [General]</source>
+        <translation>regel %1 herhaalt de sectie [General]</translation>
+    </message>
+    <message>
+        <source>line %1 (%2) is not of the form name=value (format error)</source>
+        <translation>regel %1 (%2) heeft niet de vorm naam=waarde (opmaakfout)</translation>
+    </message>
+    <message>
+        <source>line %1 (%2) sets %3 with blanks around the name, which saving the file would drop</source>
+        <translation>regel %1 (%2) stelt %3 in met spaties rond de naam, die bij het opslaan van het bestand zouden verdwijnen</translation>
+    </message>
+    <message>
+        <source>line %1 (%2) has a name that the game does not write</source>
+        <translation>regel %1 (%2) heeft een naam die het spel niet schrijft</translation>
+    </message>
+    <message>
+        <source>line %1 sets %2 before the section [General]</source>
+        <translation>regel %1 stelt %2 in vóór de sectie [General]</translation>
+    </message>
+    <message>
+        <source>line %1 sets %2 a second time; saving the file would keep only one of them</source>
+        <translation>regel %1 stelt %2 een tweede keer in; bij het opslaan van het bestand zou er maar één overblijven</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 3 (REG_DWORD)</source>
+        <extracomment>What a registry value should be, after &quot;it should be&quot;.</extracomment>
+        <translation>een geheel getal van 1 tot en met 3 (REG_DWORD)</translation>
+    </message>
+    <message>
+        <source>a whole number of games from 0 to 2147483647 (REG_DWORD)</source>
+        <translation>een aantal partijen van 0 tot en met 2147483647 (REG_DWORD)</translation>
+    </message>
+    <message>
+        <source>a whole number, 1 for yes or 0 for no (REG_DWORD)</source>
+        <translation>een geheel getal, 1 voor ja of 0 voor nee (REG_DWORD)</translation>
+    </message>
+    <message>
+        <source>a name, as text (REG_SZ)</source>
+        <translation>een naam, als tekst (REG_SZ)</translation>
+    </message>
+    <message>
+        <source>a whole number of moves from 1 to 2147483647 (REG_DWORD)</source>
+        <translation>een aantal zetten van 1 tot en met 2147483647 (REG_DWORD)</translation>
+    </message>
+    <message>
+        <source>a 64-bit number (REG_QWORD), %1</source>
+        <translation>een 64-bits getal (REG_QWORD), %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>binary data (REG_BINARY) of %n bytes</source>
+        <translation>
+            <numerusform>binaire gegevens (REG_BINARY) van %n byte</numerusform>
+            <numerusform>binaire gegevens (REG_BINARY) van %n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a list of texts (REG_MULTI_SZ), %1</source>
+        <extracomment>%1 the texts, each in quotes, separated by commas.</extracomment>
+        <translation>een lijst met teksten (REG_MULTI_SZ), %1</translation>
+    </message>
+    <message>
+        <source>a value without a type (REG_NONE)</source>
+        <translation>een waarde zonder type (REG_NONE)</translation>
+    </message>
+    <message>
+        <source>a value of registry type %1</source>
+        <translation>een waarde van registertype %1</translation>
+    </message>
+    <message>
+        <source>the text %1</source>
+        <extracomment>What a setting holds, after &quot;but holds&quot;: %1 the text in quotes.</extracomment>
+        <translation>de tekst %1</translation>
+    </message>
+    <message>
+        <source>the number %1</source>
+        <translation>het getal %1</translation>
+    </message>
+    <message>
+        <source>data that is neither a number nor text</source>
+        <translation>gegevens die geen getal en geen tekst zijn</translation>
+    </message>
+    <message>
+        <source>%1 should be %2 but holds %3</source>
+        <extracomment>One of the values in a list after &quot;have the wrong type:&quot; (joined by semicolons): %1 its name in quotes, %2 what it should be, %3 what it holds.</extracomment>
+        <translation>%1 zou %2 moeten bevatten, maar bevat %3</translation>
+    </message>
+    <message>
+        <source>The settings %1 in %2 have the wrong type: %3.</source>
+        <extracomment>%1 the names in quotes (&quot;A&quot;, &quot;B&quot; and &quot;C&quot;), %2 the registry key, %3 what each should be and holds.</extracomment>
+        <translation>De instellingen %1 in %2 hebben het verkeerde type: %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is too large (more than %n bytes) to be a settings file of this game</source>
+        <translation>
+            <numerusform>het bestand is te groot (meer dan %n byte) voor een instellingenbestand van dit spel</numerusform>
+            <numerusform>het bestand is te groot (meer dan %n bytes) voor een instellingenbestand van dit spel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>het is een koppeling naar %1, dat niet bestaat</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>het is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (it is a pipe, a device or a socket)</source>
+        <translation>het is geen gewoon bestand (het is een pipe, een apparaat of een socket)</translation>
+    </message>
+    <message numerus="yes">
+        <source>it is too large (%n bytes, at most %1) to be a settings file of this game</source>
+        <extracomment>%n the file&apos;s size, %1 the largest size the game reads.</extracomment>
+        <translation>
+            <numerusform>het bestand is te groot (%n byte, hoogstens %1) voor een instellingenbestand van dit spel</numerusform>
+            <numerusform>het bestand is te groot (%n bytes, hoogstens %1) voor een instellingenbestand van dit spel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has %n lines, more than the %1 a settings file of this game may have</source>
+        <extracomment>%n the file&apos;s lines, %1 the most the game reads.</extracomment>
+        <translation>
+            <numerusform>het bestand heeft %n regel, meer dan de %1 die een instellingenbestand van dit spel mag hebben</numerusform>
+            <numerusform>het bestand heeft %n regels, meer dan de %1 die een instellingenbestand van dit spel mag hebben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>line %1 writes the value of %2 (%3) in a form that the game does not write; saving the file would change it</source>
+        <extracomment>%1 the line&apos;s number, %2 the setting&apos;s name in quotes, %3 its value as written.</extracomment>
+        <translation>regel %1 schrijft de waarde van %2 (%3) in een vorm die het spel niet schrijft; bij het opslaan van het bestand zou die veranderen</translation>
+    </message>
+    <message numerus="yes">
+        <source>saving would make the file larger than the %n bytes that the game reads back</source>
+        <translation>
+            <numerusform>door het opslaan zou het bestand groter worden dan de %n byte die het spel terugleest</numerusform>
+            <numerusform>door het opslaan zou het bestand groter worden dan de %n bytes die het spel terugleest</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>saving would give the file more than the %n lines that the game reads back</source>
+        <translation>
+            <numerusform>door het opslaan zou het bestand meer dan de %n regel krijgen die het spel terugleest</numerusform>
+            <numerusform>door het opslaan zou het bestand meer dan de %n regels krijgen die het spel terugleest</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The setting %1 cannot be written to %2: %3.</source>
+        <extracomment>%1 the setting&apos;s name in quotes, %2 the settings file or registry key, %3 why (a clause: &quot;the disk is full&quot;).</extracomment>
+        <translation>De instelling %1 kan niet naar %2 worden geschreven: %3.</translation>
+    </message>
+    <message>
+        <source>The settings %1 cannot be written to %2: %3.</source>
+        <translation>De instellingen %1 kunnen niet naar %2 worden geschreven: %3.</translation>
+    </message>
+    <message>
+        <source>The file is left as it is.</source>
+        <translation>Het bestand blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>The registry key is left as it is.</source>
+        <translation>De registersleutel blijft zoals hij is.</translation>
+    </message>
+    <message>
+        <source>The game keeps the values and tries again at its next save.</source>
+        <translation>Het spel bewaart de waarden en probeert het opnieuw bij de volgende keer opslaan.</translation>
+    </message>
+    <message>
+        <source>Nothing will be saved until the file is corrected or removed and the game is started again.</source>
+        <translation>Er wordt niets opgeslagen totdat het bestand is verbeterd of verwijderd en het spel opnieuw is gestart.</translation>
+    </message>
+    <message>
+        <source>Nothing will be saved until the registry key is corrected or removed and the game is started again.</source>
+        <translation>Er wordt niets opgeslagen totdat de registersleutel is verbeterd of verwijderd en het spel opnieuw is gestart.</translation>
+    </message>
+    <message>
+        <source>Nothing will be saved until the game is started again.</source>
+        <translation>Er wordt niets opgeslagen totdat het spel opnieuw is gestart.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be used: %2.</source>
+        <extracomment>%1 the file&apos;s or the key&apos;s path, %2 why (a clause: &quot;it is a folder, not a file&quot;).</extracomment>
+        <translation>Het instellingenbestand %1 kan niet worden gebruikt: %2.</translation>
+    </message>
+    <message>
+        <source>The settings registry key %1 cannot be used: %2.</source>
+        <translation>De registersleutel met instellingen %1 kan niet worden gebruikt: %2.</translation>
+    </message>
+    <message>
+        <source>a whole number from -2147483648 to 2147483647</source>
+        <extracomment>What a setting should be, after &quot;it should be&quot;.</extracomment>
+        <translation>een geheel getal van -2147483648 tot en met 2147483647</translation>
+    </message>
+    <message>
+        <source>a whole number (0 for no, any other for yes)</source>
+        <translation>een geheel getal (0 voor nee, elk ander voor ja)</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>tekst</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be completed with the settings it lacks: %2.</source>
+        <translation>Het instellingenbestand %1 kan niet worden aangevuld met de instellingen die het mist: %2.</translation>
+    </message>
+    <message>
+        <source>The settings registry key %1 cannot be completed with the settings it lacks: %2.</source>
+        <translation>De registersleutel met instellingen %1 kan niet worden aangevuld met de instellingen die hij mist: %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be created: %2.</source>
+        <translation>Het instellingenbestand %1 kan niet worden aangemaakt: %2.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: %2.</source>
+        <translation>Het instellingenbestand %1 kan niet worden geschreven: %2.</translation>
+    </message>
+    <message>
+        <source>The settings registry key %1 cannot be written: %2.</source>
+        <translation>De registersleutel met instellingen %1 kan niet worden geschreven: %2.</translation>
+    </message>
+    <message>
+        <source>a list of texts %1</source>
+        <translation>een lijst met teksten %1</translation>
+    </message>
+    <message>
+        <source>the list %1</source>
+        <translation>de lijst %1</translation>
+    </message>
+    <message>
+        <source>data that is not text</source>
+        <translation>gegevens die geen tekst zijn</translation>
+    </message>
+    <message>
+        <source>the registry key cannot be created or written</source>
+        <translation>de registersleutel kan niet worden aangemaakt of geschreven</translation>
+    </message>
+    <message>
+        <source>the registry key cannot be read</source>
+        <translation>de registersleutel kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>er zijn te veel bestanden geopend</translation>
+    </message>
+    <message>
+        <source>permission to read it is denied</source>
+        <translation>er is geen toestemming om het te lezen</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>het bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the system allows</source>
+        <translation>het bestand zou groter worden dan het systeem toestaat</translation>
+    </message>
+    <message>
+        <source>the folder %1 is on a read-only disk</source>
+        <translation>de map %1 staat op een alleen-lezen schijf</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is geen map</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>het bestand is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written</source>
+        <translation>er kan niet in de map %1 worden geschreven</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <translation>het bestand kan niet worden geschreven (%1)</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>het bestand kan niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last two of a list of setting names: %1 is one name or several separated by commas, %2 the last name.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>The setting %1 in %2 has the wrong type: it should be %3 but holds %4.</source>
+        <extracomment>%1 the setting&apos;s name in quotes, %2 the settings file or registry key, %3 what the setting should be (for example &quot;a whole number from 1 to 3&quot;), %4 what it holds (for example &quot;the text &quot;abc&quot;&quot;).</extracomment>
+        <translation>De instelling %1 in %2 heeft het verkeerde type: ze zou %3 moeten bevatten, maar bevat %4.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 is a link, not a lock file</source>
+        <extracomment>The reasons after &quot;only one copy of it runs:&quot;, clauses of their own; %1 the path.</extracomment>
+        <translation>%1 is een koppeling, geen vergrendelingsbestand</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a lock file</source>
+        <translation>%1 is een map, geen vergrendelingsbestand</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, a device or a socket, not a lock file</source>
+        <translation>%1 is een pipe, een apparaat of een socket, geen vergrendelingsbestand</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be created (permission denied)</source>
+        <translation>het vergrendelingsbestand %1 kan niet worden aangemaakt (toegang geweigerd)</translation>
+    </message>
+    <message>
+        <source>its lock file %1 cannot be created (an error the system did not name)</source>
+        <translation>het vergrendelingsbestand %1 kan niet worden aangemaakt (een fout die het systeem niet noemde)</translation>
+    </message>
+    <message>
+        <source>Windows refused its lock (error %1)</source>
+        <translation>Windows weigerde de vergrendeling (fout %1)</translation>
+    </message>
+    <message>
+        <source>Quinarelle cannot make sure that only one copy of it runs: %1. It runs without that check, so a copy started while this one runs would run as well, on the same settings.</source>
+        <extracomment>%1 why, a clause (&quot;its lock file ... cannot be created (permission denied)&quot;).</extracomment>
+        <translation>Quinarelle kan niet garanderen dat er maar één exemplaar van het spel draait: %1. Het draait zonder die controle, dus een exemplaar dat gestart wordt terwijl dit draait, zou ook draaien, met dezelfde instellingen.</translation>
+    </message>
+    <message>
+        <source>no private folder can be had for its lock (%1 cannot be made one)</source>
+        <translation>er is geen privémap voor de vergrendeling te krijgen (%1 kan er geen worden)</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Start new game ?</source>

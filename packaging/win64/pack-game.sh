@@ -2,7 +2,8 @@
 # Packs the game's Windows downloads from its cross build (made by
 # scripts/package-win64.sh), into <out dir>:
 #   Quinarelle-<version>-win64.zip         the portable game: the stripped
-#       Quinarelle.exe, its help document, the player's readme, the licence,
+#       Quinarelle.exe, its help documents (English and one per language
+#       it speaks), the player's readme, the licence,
 #       the third-party notices with the texts of the LGPL and GPL;
 #   Quinarelle-<version>-win64.msi         the same files as a per-user
 #       installer (pack-installer.sh);
@@ -45,6 +46,9 @@ fill() { # <template> <output>: the @NAME@ fields of the templates
 
 x86_64-w64-mingw32-strip -o "$stage/Quinarelle.exe" "$game/bin/Quinarelle.exe"
 cp "$root/help/Quinarelle.hlp" "$stage/Quinarelle.hlp"
+# The help in each language the game speaks, opened in the language Windows
+# shows (the English one otherwise); the installer takes whatever is here.
+cp "$root"/help/Quinarelle.*.hlp "$stage/"
 fill "$here/GAME-README.txt.in" "$stage/README.txt"
 crlf "$root/LICENSE" "$stage/LICENSE.txt"
 {

@@ -17,8 +17,25 @@ msi_version=$version
 # is its exit status.
 # Settings > Apps shows the size of the installed files.
 size_kb=$(du -sk --apparent-size "$stage" | cut -f1)
+# The translated help documents staged, one File each: wixl has no loop, so
+# the list is an include written here from what is staged.
+include=$(mktemp -d)
+trap 'rm -rf "$include"' EXIT
+{
+    echo '<?xml version="1.0" encoding="utf-8"?>'
+    echo '<Include xmlns="http://schemas.microsoft.com/wix/2006/wi">'
+    for help in "$stage"/Quinarelle.*.hlp; do
+        [ -f "$help" ] || continue
+        name=$(basename "$help")
+        language=${name#Quinarelle.}
+        language=${language%.hlp}
+        [[ $language =~ ^[a-z]{2,3}(_[A-Z]{2})?$ ]] || { echo "not a language's help: $name" >&2; exit 1; }
+        echo "  <File Id=\"Help_$language\" Name=\"$name\" Source=\"\$(var.Stage)/$name\"/>"
+    done
+    echo '</Include>'
+} >"$include/HelpTranslations.wxi"
 (cd "$stage" && wixl -a x64 -D Version="$msi_version" -D Stage=. -D Icon="$(realpath --relative-to=. "$icon")" \
-    -D SizeKb="$size_kb" \
+    -D SizeKb="$size_kb" -I "$include" \
     -o "$msi" "$here/Quinarelle.wxs") 2>"$msi.log" ||
     { cat "$msi.log" >&2; exit 1; }
 rm -f "$msi.log"

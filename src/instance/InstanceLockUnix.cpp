@@ -3,6 +3,7 @@
 
 #include "InstanceLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -15,14 +16,16 @@ namespace {
 QString NotALockFile(const QString& path) {
     const QFileInfo info(path);
     const QString shown = QDir::toNativeSeparators(path);
+    //: The reasons after "only one copy of it runs:", clauses of their own;
+    //: %1 the path.
     if (info.isSymLink())
-        return QStringLiteral("%1 is a link, not a lock file").arg(shown);
+        return QCoreApplication::translate("SingleInstance", "%1 is a link, not a lock file").arg(shown);
     if (!info.exists())
         return {};
     if (info.isDir())
-        return QStringLiteral("%1 is a folder, not a lock file").arg(shown);
+        return QCoreApplication::translate("SingleInstance", "%1 is a folder, not a lock file").arg(shown);
     if (!info.isFile())
-        return QStringLiteral("%1 is a pipe, a device or a socket, not a lock file").arg(shown);
+        return QCoreApplication::translate("SingleInstance", "%1 is a pipe, a device or a socket, not a lock file").arg(shown);
     return {};
 }
 
@@ -55,10 +58,11 @@ InstanceLock::Outcome InstanceLock::TryTake() {
         return Outcome::Taken;
     if (impl_->file.error() == QLockFile::LockFailedError)
         return Outcome::Held;
-    why_ = QStringLiteral("its lock file %1 cannot be created (%2)")
-               .arg(QDir::toNativeSeparators(impl_->path),
-                    impl_->file.error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
-                                                                      : QStringLiteral("an error the system did not name"));
+    why_ = (impl_->file.error() == QLockFile::PermissionError
+                ? QCoreApplication::translate("SingleInstance", "its lock file %1 cannot be created (permission denied)")
+                : QCoreApplication::translate("SingleInstance",
+                                              "its lock file %1 cannot be created (an error the system did not name)"))
+               .arg(QDir::toNativeSeparators(impl_->path));
     return Outcome::Unavailable;
 }
 

@@ -3,6 +3,8 @@
 
 #include "InstanceLock.h"
 
+#include <QCoreApplication>
+
 #include <windows.h>
 
 struct InstanceLock::Impl {
@@ -30,7 +32,7 @@ InstanceLock::Outcome InstanceLock::TryTake() {
         const DWORD error = ::GetLastError();
         if (error == ERROR_ACCESS_DENIED)
             return Outcome::Held;
-        why_ = QStringLiteral("Windows refused its lock (error %1)").arg(error);
+        why_ = QCoreApplication::translate("SingleInstance", "Windows refused its lock (error %1)").arg(error);
         return Outcome::Unavailable;
     }
     if (::GetLastError() == ERROR_ALREADY_EXISTS) {

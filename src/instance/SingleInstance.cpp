@@ -106,8 +106,12 @@ QString LockFolder(const QString& canonicalSettingsFolder) {
 }
 
 QString Unguarded(const QString& cause) {
-    return QStringLiteral("Quinarelle cannot make sure that only one copy of it runs: %1. It runs without that "
-                          "check, so a copy started while this one runs would run as well, on the same settings.")
+    //: %1 why, a clause ("its lock file ... cannot be created (permission
+    //: denied)").
+    return QCoreApplication::translate("SingleInstance",
+                                       "Quinarelle cannot make sure that only one copy of it runs: %1. It runs without "
+                                       "that check, so a copy started while this one runs would run as well, on the "
+                                       "same settings.")
         .arg(cause);
 }
 
@@ -119,7 +123,9 @@ SingleInstance::SingleInstance(const QString& settingsFolder)
     : serverName_(ServerName(settingsFolder)), lock_(LockFor(settingsFolder)) {
 #ifndef Q_OS_WIN
     if (lock_->Path().isEmpty())
-        problem_ = Unguarded(QStringLiteral("no private folder can be had for its lock (%1 cannot be made one)")
+        problem_ = Unguarded(QCoreApplication::translate("SingleInstance",
+                                                         "no private folder can be had for its lock (%1 cannot be "
+                                                         "made one)")
                                  .arg(QDir::toNativeSeparators(CanonicalFolder(settingsFolder) +
                                                                QStringLiteral("/.runtime"))));
 #endif

@@ -1,5 +1,8 @@
 #include "IniLines.h"
 
+#include "StoreMessages.h"
+
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -22,8 +25,20 @@ bool IsPlainName(const QByteArray& name) {
     return true;
 }
 
-Fault LineFault(int line, const QString& reason, const QString& name = {}) {
-    return Fault{line, name, QStringLiteral("line %1 %2").arg(line).arg(reason)};
+// Each reason is a clause of its own for the translator: %1 the line's
+// number, then what is shown of it (the line as written, the name it
+// sets, in this order), all put in at once so that a % in the file stays.
+Fault LineFault(int line, const char* reason, const QStringList& shown = {}, const QString& name = {}) {
+    const QString text = QCoreApplication::translate("SettingsStore", reason);
+    const QString number = QString::number(line);
+    switch (shown.size()) {
+    case 0:
+        return Fault{line, name, text.arg(number)};
+    case 1:
+        return Fault{line, name, text.arg(number, shown[0])};
+    default:
+        return Fault{line, name, text.arg(number, shown[0], shown[1])};
+    }
 }
 
 bool IsValidUtf8(const QByteArray& bytes) {
@@ -37,8 +52,8 @@ bool IsValidUtf8(const QByteArray& bytes) {
 Parsed Split(const QByteArray& bytes) {
     Parsed parsed;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
-        parsed.fault = Fault{1, {}, QStringLiteral("it begins with a byte-order mark, which the settings "
-                                                   "reader does not understand (format error)")};
+        parsed.fault = Fault{1, {}, QCoreApplication::translate("SettingsStore", "it begins with a byte-order mark, which the "
+                                                                             "settings reader does not understand (format error)")};
         return parsed;
     }
     QList<QByteArray> lines = bytes.split('\n');
@@ -53,28 +68,31 @@ Parsed Split(const QByteArray& bytes) {
             line.chop(1);
         if (line.contains('\r')) {
             // QSettings ends a line there, the game would not.
-            parsed.fault = LineFault(number, QStringLiteral("holds a carriage return inside it (format error)"));
+            parsed.fault = LineFault(number, QT_TRANSLATE_NOOP("SettingsStore", "line %1 holds a carriage return inside it (format error)"));
             return parsed;
         }
         if (!IsValidUtf8(line)) {
-            parsed.fault = LineFault(number, QStringLiteral("is not valid UTF-8 text"));
+            parsed.fault = LineFault(number, QT_TRANSLATE_NOOP("SettingsStore", "line %1 is not valid UTF-8 text"));
             return parsed;
         }
         if (line.isEmpty())
             continue;
         if (line.startsWith(';') || line.startsWith('#')) {
-            parsed.fault = LineFault(number, QStringLiteral("is a comment (%1), which saving the file "
-                                                            "would drop").arg(Excerpt(line)));
+            parsed.fault = LineFault(number,
+                                     QT_TRANSLATE_NOOP("SettingsStore", "line %1 is a comment (%2), which saving the file would drop"),
+                                     {Excerpt(line)});
             return parsed;
         }
         if (line.startsWith('[') && line.endsWith(']')) {
             if (line != kSection) {
-                parsed.fault = LineFault(number, QStringLiteral("starts a section %1; the game keeps its "
-                                                                "settings only in [General]").arg(Excerpt(line)));
+                parsed.fault = LineFault(number,
+                                         QT_TRANSLATE_NOOP("SettingsStore", "line %1 starts a section %2; the game keeps "
+                                                                            "its settings only in [General]"),
+                                         {Excerpt(line)});
                 return parsed;
             }
             if (inSection) {
-                parsed.fault = LineFault(number, QStringLiteral("repeats the section [General]"));
+                parsed.fault = LineFault(number, QT_TRANSLATE_NOOP("SettingsStore", "line %1 repeats the section [General]"));
                 return parsed;
             }
             inSection = true;
@@ -82,34 +100,38 @@ Parsed Split(const QByteArray& bytes) {
         }
         const qsizetype equals = line.indexOf('=');
         if (equals < 0) {
-            parsed.fault = LineFault(number, QStringLiteral("(%1) is not of the form name=value "
-                                                            "(format error)").arg(Excerpt(line)));
+            parsed.fault = LineFault(number,
+                                     QT_TRANSLATE_NOOP("SettingsStore", "line %1 (%2) is not of the form name=value (format error)"),
+                                     {Excerpt(line)});
             return parsed;
         }
         const QByteArray name = line.left(equals);
         if (!IsPlainName(name) && IsPlainName(name.trimmed())) {
             const QString key = QString::fromLatin1(name.trimmed());
             parsed.fault = LineFault(number,
-                                     QStringLiteral("(%1) sets \"%2\" with blanks around the name, which "
-                                                    "saving the file would drop")
-                                         .arg(Excerpt(line), key),
-                                     key);
+                                     QT_TRANSLATE_NOOP("SettingsStore", "line %1 (%2) sets %3 with blanks around the name, "
+                                                                        "which saving the file would drop"),
+                                     {Excerpt(line), StoreMessages::Quoted(key)}, key);
             return parsed;
         }
         if (!IsPlainName(name)) {
-            parsed.fault = LineFault(number, QStringLiteral("(%1) has a name that the game does not "
-                                                            "write").arg(Excerpt(line)));
+            parsed.fault = LineFault(number,
+                                     QT_TRANSLATE_NOOP("SettingsStore", "line %1 (%2) has a name that the game does not write"),
+                                     {Excerpt(line)});
             return parsed;
         }
         const QString key = QString::fromLatin1(name);
         if (!inSection) {
             parsed.fault =
-                LineFault(number, QStringLiteral("sets \"%1\" before the section [General]").arg(key), key);
+                LineFault(number, QT_TRANSLATE_NOOP("SettingsStore", "line %1 sets %2 before the section [General]"),
+                                 {StoreMessages::Quoted(key)}, key);
             return parsed;
         }
         if (names.contains(name)) {
-            parsed.fault = LineFault(number, QStringLiteral("sets \"%1\" a second time; saving the file "
-                                                            "would keep only one of them").arg(key), key);
+            parsed.fault = LineFault(number,
+                                     QT_TRANSLATE_NOOP("SettingsStore", "line %1 sets %2 a second time; saving the file "
+                                                                        "would keep only one of them"),
+                                     {StoreMessages::Quoted(key)}, key);
             return parsed;
         }
         names.insert(name);

@@ -1,9 +1,11 @@
 #include "RegistryLoadReport.h"
 
 #include "RegistryValueKind.h"
+#include "StoreMessages.h"
 #include "StoredValues.h"
 #include "game/HighScoreTable.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QtEndian>
 
@@ -23,19 +25,23 @@ struct Expected {
 
 // The values the load reads, in its order, with what each should hold.
 QList<Expected> ReadValues() {
-    const QString choice = QStringLiteral("a whole number from 1 to 3 (REG_DWORD)");
-    const QString games = QStringLiteral("a whole number of games from 0 to 2147483647 (REG_DWORD)");
+    //: What a registry value should be, after "it should be".
+    const QString choice = QCoreApplication::translate("SettingsStore", "a whole number from 1 to 3 (REG_DWORD)");
+    const QString games =
+        QCoreApplication::translate("SettingsStore", "a whole number of games from 0 to 2147483647 (REG_DWORD)");
     QList<Expected> values = {
         {QStringLiteral("NField"), Kind::Integer, choice},
         {QStringLiteral("NPair"), Kind::Integer, choice},
-        {QStringLiteral("HumanFirst"), Kind::Integer, QStringLiteral("a whole number, 1 for yes or 0 for no (REG_DWORD)")},
+        {QStringLiteral("HumanFirst"), Kind::Integer, QCoreApplication::translate("SettingsStore", "a whole number, 1 for yes or 0 for no (REG_DWORD)")},
         {QStringLiteral("GameAll"), Kind::Integer, games},
         {QStringLiteral("GameWin"), Kind::Integer, games},
     };
     for (int rank = 1; rank <= quinarelle::HighScoreTable::Ranks; ++rank) {
-        values.append({QStringLiteral("Player%1").arg(rank), Kind::Name, QStringLiteral("a name, as text (REG_SZ)")});
+        values.append({QStringLiteral("Player%1").arg(rank), Kind::Name,
+                       QCoreApplication::translate("SettingsStore", "a name, as text (REG_SZ)")});
         values.append({QStringLiteral("Score%1").arg(rank), Kind::Integer,
-                       QStringLiteral("a whole number of moves from 1 to 2147483647 (REG_DWORD)")});
+                       QCoreApplication::translate("SettingsStore",
+                                                   "a whole number of moves from 1 to 2147483647 (REG_DWORD)")});
     }
     return values;
 }
@@ -73,27 +79,26 @@ QString DescribeForeign(const ForeignRegistryValue& value) {
         qint64 number = 0;
         if (value.data.size() == sizeof number)
             number = qFromLittleEndian<qint64>(value.data.constData());
-        return QStringLiteral("a 64-bit number (REG_QWORD), %1").arg(number);
+        return QCoreApplication::translate("SettingsStore", "a 64-bit number (REG_QWORD), %1").arg(number);
     }
     case 3: // REG_BINARY
-        return QStringLiteral("binary data (REG_BINARY) of %1 bytes").arg(value.data.size());
+        return QCoreApplication::translate("SettingsStore", "binary data (REG_BINARY) of %n bytes", nullptr,
+                                           int(value.data.size()));
     case 7: { // REG_MULTI_SZ: texts of UTF-16, each ended by a NUL
         QString all(value.data.size() / 2, Qt::Uninitialized);
         std::memcpy(all.data(), value.data.constData(), size_t(all.size()) * 2);
         QStringList texts = all.split(QChar(u'\0'), Qt::SkipEmptyParts);
         for (QString& text : texts)
             text = Shown(text);
-        return QStringLiteral("a list of texts (REG_MULTI_SZ), ") + texts.join(QStringLiteral(", "));
+        //: %1 the texts, each in quotes, separated by commas.
+        return QCoreApplication::translate("SettingsStore", "a list of texts (REG_MULTI_SZ), %1")
+            .arg(texts.join(QStringLiteral(", ")));
     }
     case 0:
-        return QStringLiteral("a value without a type (REG_NONE)");
+        return QCoreApplication::translate("SettingsStore", "a value without a type (REG_NONE)");
     default:
-        return QStringLiteral("a value of registry type %1").arg(value.type);
+        return QCoreApplication::translate("SettingsStore", "a value of registry type %1").arg(value.type);
     }
-}
-
-QString Quoted(const QString& name) {
-    return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
 } // namespace
@@ -103,34 +108,40 @@ QString Describe(const QVariant& stored) {
         return DescribeForeign(stored.value<ForeignRegistryValue>());
     switch (stored.typeId()) {
     case QMetaType::QString:
-        return QStringLiteral("the text ") + Shown(stored.toString());
+        return QCoreApplication::translate("SettingsStore", "the text %1").arg(Shown(stored.toString()));
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        return QStringLiteral("the number ") + stored.toString();
+        return QCoreApplication::translate("SettingsStore", "the number %1").arg(stored.toString());
     default:
-        return QStringLiteral("data that is neither a number nor text");
+        return QCoreApplication::translate("SettingsStore", "data that is neither a number nor text");
     }
 }
 
 QString BadValuesMessage(const QMap<QString, QVariant>& stored, const QString& key) {
-    QStringList names, details;
-    for (const Expected& expected : ReadValues()) {
-        if (!stored.contains(expected.name) || Takes(expected, stored.value(expected.name)))
-            continue;
-        names << Quoted(expected.name);
-        details << QStringLiteral("%1 should be %2 but holds %3")
-                       .arg(Quoted(expected.name), expected.words, Describe(stored.value(expected.name)));
-    }
-    if (names.isEmpty())
+    QList<Expected> bad;
+    for (const Expected& expected : ReadValues())
+        if (stored.contains(expected.name) && !Takes(expected, stored.value(expected.name)))
+            bad << expected;
+    if (bad.isEmpty())
         return {};
-    if (names.size() == 1)
-        return QStringLiteral("The setting %1 in %2 has the wrong type: it%3.")
-            .arg(names.front(), key, details.front().mid(names.front().size()));
-    const QString last = names.takeLast();
-    return QStringLiteral("The settings %1 and %2 in %3 have the wrong type: %4.")
-        .arg(names.join(QStringLiteral(", ")), last, key, details.join(QStringLiteral("; ")));
+    if (bad.size() == 1)
+        return StoreMessages::WrongType(bad.front().name, key, bad.front().words,
+                                        Describe(stored.value(bad.front().name)));
+    QStringList names, details;
+    for (const Expected& expected : bad) {
+        names << StoreMessages::Quoted(expected.name);
+        //: One of the values in a list after "have the wrong type:" (joined
+        //: by semicolons): %1 its name in quotes, %2 what it should be, %3
+        //: what it holds.
+        details << QCoreApplication::translate("SettingsStore", "%1 should be %2 but holds %3")
+                       .arg(names.last(), expected.words, Describe(stored.value(expected.name)));
+    }
+    //: %1 the names in quotes ("A", "B" and "C"), %2 the registry key, %3
+    //: what each should be and holds.
+    return QCoreApplication::translate("SettingsStore", "The settings %1 in %2 have the wrong type: %3.")
+        .arg(StoreMessages::NameList(names), key, details.join(QStringLiteral("; ")));
 }
 
 } // namespace RegistryLoadReport

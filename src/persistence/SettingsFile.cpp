@@ -1,8 +1,10 @@
 #include "SettingsFile.h"
 
 #include "IniValueText.h"
+#include "StoreMessages.h"
 #include "StoredValues.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
@@ -24,21 +27,31 @@ Read Refused(const QString& reason, int line = 0, const QString& name = {}) {
     return Read{{}, IniLines::Fault{line, name, reason}};
 }
 
+QString TooLarge() {
+    return QCoreApplication::translate("SettingsStore",
+                                       "it is too large (more than %n bytes) to be a settings file of this game", nullptr,
+                                       int(kMaxFileSize));
+}
+
 // Faults of the path itself, found without opening it: opening a pipe
 // would block the game before its window shows.
 std::optional<QString> PathFault(const QFileInfo& info) {
     if (info.isSymLink() && !info.exists())
-        return QStringLiteral("it is a link to %1, which does not exist")
+        return QCoreApplication::translate("SettingsStore", "it is a link to %1, which does not exist")
             .arg(QDir::toNativeSeparators(info.symLinkTarget()));
     if (!info.exists())
         return std::nullopt;
     if (info.isDir())
-        return QStringLiteral("it is a folder, not a file");
+        return QCoreApplication::translate("SettingsStore", "it is a folder, not a file");
     if (!info.isFile())
-        return QStringLiteral("it is not a regular file (it is a pipe, a device or a socket)");
+        return QCoreApplication::translate("SettingsStore", "it is not a regular file (it is a pipe, a device or a socket)");
+    if (info.size() > INT_MAX)
+        return TooLarge();
     if (info.size() > kMaxFileSize)
-        return QStringLiteral("it is too large (%1 bytes, at most %2) to be a settings file of this game")
-            .arg(info.size())
+        //: %n the file's size, %1 the largest size the game reads.
+        return QCoreApplication::translate("SettingsStore",
+                                           "it is too large (%n bytes, at most %1) to be a settings file of this game",
+                                           nullptr, int(info.size()))
             .arg(kMaxFileSize);
     return std::nullopt;
 }
@@ -59,11 +72,12 @@ Read ReadIni(const QString& path) {
     // Read no more than the cap even if the file grew since it was looked at.
     const QByteArray bytes = file.read(kMaxFileSize + 1);
     if (bytes.size() > kMaxFileSize)
-        return Refused(QStringLiteral("it is too large (more than %1 bytes) to be a settings file of this game")
-                           .arg(kMaxFileSize));
+        return Refused(TooLarge());
     if (const qsizetype lines = LineCount(bytes); lines > kMaxLines)
-        return Refused(QStringLiteral("it has %1 lines, more than the %2 a settings file of this game may have")
-                           .arg(lines)
+        //: %n the file's lines, %1 the most the game reads.
+        return Refused(QCoreApplication::translate("SettingsStore",
+                                                   "it has %n lines, more than the %1 a settings file of this game may have",
+                                                   nullptr, int(lines))
                            .arg(kMaxLines));
     const IniLines::Parsed lines = IniLines::Split(bytes);
     if (lines.fault)
@@ -73,10 +87,13 @@ Read ReadIni(const QString& path) {
     for (const IniLines::Setting& setting : lines.settings) {
         const std::optional<QVariant> value = ReadIniValue(setting.value);
         if (!value || IniValueText(*value) != setting.value)
-            return Refused(QStringLiteral("line %1 writes the value of \"%2\" (%3) in a form that the game "
-                                          "does not write; saving the file would change it")
-                               .arg(setting.line)
-                               .arg(setting.name, IniLines::Excerpt(setting.value)),
+            //: %1 the line's number, %2 the setting's name in quotes, %3 its
+            //: value as written.
+            return Refused(QCoreApplication::translate("SettingsStore",
+                                                       "line %1 writes the value of %2 (%3) in a form that the game "
+                                                       "does not write; saving the file would change it")
+                               .arg(QString::number(setting.line), StoreMessages::Quoted(setting.name),
+                                    IniLines::Excerpt(setting.value)),
                            setting.line, setting.name);
         read.contents.texts.insert(setting.name, setting.value);
         read.contents.values.insert(setting.name, *value);
@@ -97,11 +114,13 @@ qsizetype LineCount(const QByteArray& bytes) {
 
 std::optional<QString> OverCaps(const QByteArray& bytes) {
     if (bytes.size() > kMaxFileSize)
-        return QStringLiteral("saving would make the file larger than the %1 bytes that the game reads back")
-            .arg(kMaxFileSize);
+        return QCoreApplication::translate("SettingsStore",
+                                           "saving would make the file larger than the %n bytes that the game reads back",
+                                           nullptr, int(kMaxFileSize));
     if (LineCount(bytes) > kMaxLines)
-        return QStringLiteral("saving would give the file more than the %1 lines that the game reads back")
-            .arg(kMaxLines);
+        return QCoreApplication::translate("SettingsStore",
+                                           "saving would give the file more than the %n lines that the game reads back",
+                                           nullptr, int(kMaxLines));
     return std::nullopt;
 }
 

@@ -4,7 +4,9 @@
 #include "RegistryLoadReport.h"
 #include "game/ProductInfo.h"
 #include "RegistryStore.h"
+#include "StoreMessages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QtDebug>
@@ -24,19 +26,18 @@ const QString kUserKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\%1\\%2")
 const QString kOrganization = QString::fromLatin1(product::kMaker);
 #endif
 
-QString Quoted(const QString& name) {
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
-
-// "The setting "A"" or "The settings "A", "B" and "C"".
-QString SettingsNamed(const std::vector<SettingsStore::Value>& values) {
+// "The setting "A" cannot be written to <where>: <why>.", or "The
+// settings "A", "B" and "C" ...".
+QString CannotWrite(const std::vector<SettingsStore::Value>& values, const QString& where, const QString& why) {
     QStringList names;
     for (const auto& value : values)
-        names << Quoted(value.first);
-    if (names.size() == 1)
-        return QStringLiteral("The setting ") + names.front();
-    const QString last = names.takeLast();
-    return QStringLiteral("The settings ") + names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+        names << StoreMessages::Quoted(value.first);
+    //: %1 the setting's name in quotes, %2 the settings file or registry
+    //: key, %3 why (a clause: "the disk is full").
+    const QString text = names.size() == 1
+                             ? QCoreApplication::translate("SettingsStore", "The setting %1 cannot be written to %2: %3.")
+                             : QCoreApplication::translate("SettingsStore", "The settings %1 cannot be written to %2: %3.");
+    return text.arg(StoreMessages::NameList(names), where, why);
 }
 
 QString PlayerName(int rank) {
@@ -107,8 +108,8 @@ StoredValues::Typing SettingsStore::Typing() const {
     return registry_ ? StoredValues::Typing::Typed : StoredValues::Typing::Text;
 }
 
-QString SettingsStore::Kind() const {
-    return registry_ ? QStringLiteral("registry key") : QStringLiteral("file");
+QString SettingsStore::InKind(const char* inFile, const char* inRegistry) const {
+    return QCoreApplication::translate("SettingsStore", registry_ ? inRegistry : inFile);
 }
 
 void SettingsStore::Report(const QString& message) const {
@@ -118,14 +119,15 @@ void SettingsStore::Report(const QString& message) const {
         qWarning().noquote() << message;
 }
 
-void SettingsStore::ReportFault(const QString& names, const IniLines::Fault& fault) {
+void SettingsStore::ReportFault(const std::vector<Value>& event, const IniLines::Fault& fault) {
     // One box per fault: the saves that follow it find the same fault and
     // say nothing more.
     if (fault.reason == reportedFault_)
         return;
     reportedFault_ = fault.reason;
-    Report(QStringLiteral("%1 cannot be written to %2: %3. The %4 is left as it is.")
-               .arg(names, QDir::toNativeSeparators(Location()), fault.reason, Kind()));
+    Report(CannotWrite(event, QDir::toNativeSeparators(Location()), fault.reason) + QLatin1Char(' ') +
+           InKind(QT_TRANSLATE_NOOP("SettingsStore", "The file is left as it is."),
+                  QT_TRANSLATE_NOOP("SettingsStore", "The registry key is left as it is.")));
 }
 
 SettingsFile::Read SettingsStore::ReadStore() const {
@@ -174,11 +176,11 @@ bool SettingsStore::Commit(const std::vector<Value>& event, const quinarelle::Hi
     std::vector<Value> values = unsaved_;
     if (const auto failure = Save(values, unsavedTable_ ? &*unsavedTable_ : nullptr)) {
         if (failure->fault) {
-            ReportFault(SettingsNamed(event), *failure->fault);
+            ReportFault(event, *failure->fault);
         } else {
-            Report(QStringLiteral("%1 cannot be written to %2: %3. The game keeps the values and tries again "
-                                  "at its next save.")
-                       .arg(SettingsNamed(event), QDir::toNativeSeparators(Location()), failure->reason));
+            Report(CannotWrite(event, QDir::toNativeSeparators(Location()), failure->reason) + QLatin1Char(' ') +
+                   QCoreApplication::translate("SettingsStore",
+                                               "The game keeps the values and tries again at its next save."));
         }
         return false;
     }
@@ -235,11 +237,14 @@ bool SettingsStore::LoadFailed(const QString& message, bool fileAtFault) {
     // defaults that stand in for the ones not read.
     saving_ = false;
     if (fileAtFault)
-        Report(message + QStringLiteral(" Nothing will be saved until the %1 is corrected or removed and the game "
-                                        "is started again.")
-                             .arg(Kind()));
+        Report(message + QLatin1Char(' ') +
+               InKind(QT_TRANSLATE_NOOP("SettingsStore", "Nothing will be saved until the file is corrected or "
+                                                         "removed and the game is started again."),
+                      QT_TRANSLATE_NOOP("SettingsStore", "Nothing will be saved until the registry key is corrected "
+                                                         "or removed and the game is started again.")));
     else
-        Report(message + QStringLiteral(" Nothing will be saved until the game is started again."));
+        Report(message + QLatin1Char(' ') +
+               QCoreApplication::translate("SettingsStore", "Nothing will be saved until the game is started again."));
     return false;
 }
 
@@ -247,8 +252,12 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
     const QString file = QDir::toNativeSeparators(Location());
     const SettingsFile::Read read = ReadStore();
     if (read.fault)
-        return LoadFailed(
-            QStringLiteral("The settings %1 %2 cannot be used: %3.").arg(Kind(), file, read.fault->reason), true);
+        //: %1 the file's or the key's path, %2 why (a clause: "it is a
+        //: folder, not a file").
+        return LoadFailed(InKind(QT_TRANSLATE_NOOP("SettingsStore", "The settings file %1 cannot be used: %2."),
+                                 QT_TRANSLATE_NOOP("SettingsStore", "The settings registry key %1 cannot be used: %2."))
+                              .arg(file, read.fault->reason),
+                          true);
     const QMap<QString, QVariant>& stored = read.contents.values;
 
     // What the load creates or rewrites, saved together at its end.
@@ -258,8 +267,7 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
         // The registry's box names every value it cannot take, with its range.
         if (registry_)
             return LoadFailed(RegistryLoadReport::BadValuesMessage(stored, file), true);
-        return LoadFailed(QStringLiteral("The setting %1 in %2 has the wrong type: it should be %3 but holds %4.")
-                              .arg(Quoted(name), file, expected, StoredValues::Describe(stored.value(name), Typing())),
+        return LoadFailed(StoreMessages::WrongType(name, file, expected, StoredValues::Describe(stored.value(name), Typing())),
                           true);
     };
     auto identification = [&](const QString& name, const QString& value) {
@@ -274,7 +282,9 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
         }
         const auto value = StoredValues::ToInteger(stored.value(name), Typing());
         if (!value)
-            return wrongType(name, QStringLiteral("a whole number from -2147483648 to 2147483647"));
+            //: What a setting should be, after "it should be".
+            return wrongType(name, QCoreApplication::translate("SettingsStore",
+                                                               "a whole number from -2147483648 to 2147483647"));
         variable = *value;
         return true;
     };
@@ -285,7 +295,8 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
         }
         const auto value = StoredValues::ToInteger(stored.value(name), Typing());
         if (!value)
-            return wrongType(name, QStringLiteral("a whole number (0 for no, any other for yes)"));
+            return wrongType(name, QCoreApplication::translate("SettingsStore",
+                                                               "a whole number (0 for no, any other for yes)"));
         variable = *value != 0;
         return true;
     };
@@ -296,7 +307,7 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
         }
         const auto value = StoredValues::ToName(stored.value(name), Typing());
         if (!value)
-            return wrongType(name, QStringLiteral("text"));
+            return wrongType(name, QCoreApplication::translate("SettingsStore", "text"));
         variable = value->toStdString();
         return true;
     };
@@ -324,13 +335,20 @@ bool SettingsStore::Load(quinarelle::GameSession& session) {
     const bool existed = registry_ || QFileInfo::exists(location_);
     if (const auto failure = Save(toWrite, nullptr)) {
         if (failure->fault)
-            return LoadFailed(QStringLiteral("The settings %1 %2 cannot be completed with the settings it lacks: %3.")
-                                  .arg(Kind(), file, failure->fault->reason),
-                              true);
-        if (!existed)
             return LoadFailed(
-                QStringLiteral("The settings file %1 cannot be created: %2.").arg(file, failure->reason), false);
-        return LoadFailed(QStringLiteral("The settings %1 %2 cannot be written: %3.").arg(Kind(), file, failure->reason),
+                InKind(QT_TRANSLATE_NOOP("SettingsStore",
+                                         "The settings file %1 cannot be completed with the settings it lacks: %2."),
+                       QT_TRANSLATE_NOOP("SettingsStore",
+                                         "The settings registry key %1 cannot be completed with the settings it lacks: %2."))
+                    .arg(file, failure->fault->reason),
+                true);
+        if (!existed)
+            return LoadFailed(QCoreApplication::translate("SettingsStore", "The settings file %1 cannot be created: %2.")
+                                  .arg(file, failure->reason),
+                              false);
+        return LoadFailed(InKind(QT_TRANSLATE_NOOP("SettingsStore", "The settings file %1 cannot be written: %2."),
+                                 QT_TRANSLATE_NOOP("SettingsStore", "The settings registry key %1 cannot be written: %2."))
+                              .arg(file, failure->reason),
                           false);
     }
     if (observer_)

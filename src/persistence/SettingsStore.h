@@ -111,13 +111,14 @@ private:
     // A load that cannot go on: reported with what the player can do, and
     // nothing is saved for the rest of the run.
     bool LoadFailed(const QString& message, bool fileAtFault);
-    void ReportFault(const QString& names, const IniLines::Fault& fault);
+    void ReportFault(const std::vector<Value>& event, const IniLines::Fault& fault);
     void Report(const QString& message) const;
 
     // The rules for reading values back: typed in the registry, text in a file.
     StoredValues::Typing Typing() const;
-    // "file" or "registry key", for messages.
-    QString Kind() const;
+    // The translated sentence that names the store's kind: the one for a
+    // file or the one for a registry key.
+    QString InKind(const char* inFile, const char* inRegistry) const;
 
     QString location_;
     bool registry_ = false; // location_ is a registry key

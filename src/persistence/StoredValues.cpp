@@ -2,6 +2,7 @@
 
 #include "IniLines.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -12,6 +13,11 @@
 namespace StoredValues {
 
 namespace {
+
+// What the store holds, in quotes, its control characters written out.
+QString Quoted(const QString& text) {
+    return QLatin1Char('"') + IniLines::Visible(text) + QLatin1Char('"');
+}
 
 bool IsDecimal(const QString& text) {
     int i = 0;
@@ -117,17 +123,18 @@ QString Describe(const QVariant& stored, Typing typing) {
         switch (stored.typeId()) {
         case QMetaType::QString:
         case QMetaType::QByteArray:
-            return QStringLiteral("the text \"") + IniLines::Visible(stored.toString()) + QLatin1Char('"');
+            //: What a setting holds, after "but holds": %1 the text in quotes.
+            return QCoreApplication::translate("SettingsStore", "the text %1").arg(Quoted(stored.toString()));
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
-            return QStringLiteral("the number ") + stored.toString();
+            return QCoreApplication::translate("SettingsStore", "the number %1").arg(stored.toString());
         case QMetaType::QStringList:
-            return QStringLiteral("a list of texts \"") +
-                   IniLines::Visible(stored.toStringList().join(QStringLiteral("\", \""))) + QLatin1Char('"');
+            return QCoreApplication::translate("SettingsStore", "a list of texts %1")
+                .arg(Quoted(stored.toStringList().join(QStringLiteral("\", \""))));
         default:
-            return QStringLiteral("data that is neither a number nor text");
+            return QCoreApplication::translate("SettingsStore", "data that is neither a number nor text");
         }
     }
     switch (stored.typeId()) {
@@ -137,27 +144,27 @@ QString Describe(const QVariant& stored, Typing typing) {
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-        return QLatin1Char('"') + IniLines::Visible(stored.toString()) + QLatin1Char('"');
+        return Quoted(stored.toString());
     case QMetaType::QStringList:
-        return QStringLiteral("the list \"") + IniLines::Visible(stored.toStringList().join(QStringLiteral(", "))) +
-               QLatin1Char('"');
+        return QCoreApplication::translate("SettingsStore", "the list %1")
+            .arg(Quoted(stored.toStringList().join(QStringLiteral(", "))));
     default:
-        return QStringLiteral("data that is not text");
+        return QCoreApplication::translate("SettingsStore", "data that is not text");
     }
 }
 
 QString RegistryFailureReason(bool writing) {
-    return writing ? QStringLiteral("the registry key cannot be created or written")
-                   : QStringLiteral("the registry key cannot be read");
+    return writing ? QCoreApplication::translate("SettingsStore", "the registry key cannot be created or written")
+                   : QCoreApplication::translate("SettingsStore", "the registry key cannot be read");
 }
 
 QString ReadFailureReason(int error, const QString& path) {
     if (error == EMFILE || error == ENFILE)
-        return QStringLiteral("too many files are open");
+        return QCoreApplication::translate("SettingsStore", "too many files are open");
     const QFileInfo file(path);
     if (file.exists() && !file.isReadable())
-        return QStringLiteral("permission to read it is denied");
-    return QStringLiteral("the file cannot be read");
+        return QCoreApplication::translate("SettingsStore", "permission to read it is denied");
+    return QCoreApplication::translate("SettingsStore", "the file cannot be read");
 }
 
 QString WriteFailureReason(int error, const QString& path, const QString& fallback) {
@@ -168,35 +175,35 @@ QString WriteFailureReason(int error, const QString& path, const QString& fallba
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("SettingsStore", "the disk is full");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("too many files are open");
+        return QCoreApplication::translate("SettingsStore", "too many files are open");
     case EFBIG:
-        return QStringLiteral("the file would be larger than the system allows");
+        return QCoreApplication::translate("SettingsStore", "the file would be larger than the system allows");
     case EROFS:
-        return QStringLiteral("the folder %1 is on a read-only disk").arg(shown);
+        return QCoreApplication::translate("SettingsStore", "the folder %1 is on a read-only disk").arg(shown);
     case ENOTDIR:
-        return QStringLiteral("%1 is not a folder").arg(shown);
+        return QCoreApplication::translate("SettingsStore", "%1 is not a folder").arg(shown);
     case EACCES:
     case EPERM:
         // The file's own permission is checked before the folder's (a
         // replacing save refuses a file it may not write).
         if (const QFileInfo file(path); file.exists() && !file.isWritable())
-            return QStringLiteral("the file is read-only");
+            return QCoreApplication::translate("SettingsStore", "the file is read-only");
         if (!existing.isDir())
-            return QStringLiteral("%1 is not a folder").arg(shown);
-        return QStringLiteral("the folder %1 cannot be written").arg(shown);
+            return QCoreApplication::translate("SettingsStore", "%1 is not a folder").arg(shown);
+        return QCoreApplication::translate("SettingsStore", "the folder %1 cannot be written").arg(shown);
     default:
         break;
     }
     if (!existing.isDir())
-        return QStringLiteral("%1 is not a folder").arg(shown);
+        return QCoreApplication::translate("SettingsStore", "%1 is not a folder").arg(shown);
     if (const QFileInfo file(path); file.exists() && !file.isWritable())
-        return QStringLiteral("the file is read-only");
+        return QCoreApplication::translate("SettingsStore", "the file is read-only");
     if (!fallback.isEmpty())
-        return QStringLiteral("the file cannot be written (%1)").arg(fallback);
-    return QStringLiteral("the file cannot be written");
+        return QCoreApplication::translate("SettingsStore", "the file cannot be written (%1)").arg(fallback);
+    return QCoreApplication::translate("SettingsStore", "the file cannot be written");
 }
 
 } // namespace StoredValues

@@ -125,6 +125,8 @@ private:
         env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QT_LOGGING_RULES", "qt.qpa.*=false");
+        // The log is read in English, whatever the desktop's language.
+        env.insert("LANGUAGE", "en");
         adapt(env);
         process->setProcessEnvironment(env);
         process->setProcessChannelMode(channels);

@@ -45,9 +45,11 @@ expected=(
 for size in 16 22 24 32 48 64 128 256 512; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/quinarelle.png")
 done
-# The help in each language the game carries, beside the English one.
+# The help and the manual page in each language the game carries, beside
+# the English ones.
 for language in de fr es it pt_BR nl pl cs ru uk; do
     expected+=("usr/lib/games/quinarelle/Quinarelle.$language.hlp")
+    expected+=("usr/share/man/$language/man6/quinarelle.6.gz")
 done
 listing=$(dpkg-deb -c "$deb")
 actual=$(awk '$1 !~ /^d/ { sub(/^[^ ]+ +[^ ]+ +[^ ]+ +[^ ]+ +[^ ]+ +\.\//, ""); print }' <<<"$listing" | sort)

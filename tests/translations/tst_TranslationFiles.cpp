@@ -17,7 +17,7 @@ namespace {
 struct Message {
     QString context;
     QString source;
-    QString translation;
+    QStringList translations; // one, or one per plural form of a %n text
     QString type;
 };
 
@@ -26,6 +26,22 @@ struct TsFile {
     QList<Message> messages;
     QString error;
 };
+
+// A translation's text, or each of its plural forms.
+QStringList ReadForms(QXmlStreamReader& xml) {
+    QStringList forms;
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+            forms << xml.readElementText();
+        else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+            break;
+    }
+    return forms.isEmpty() ? QStringList{text} : forms;
+}
 
 TsFile Read(const QString& path) {
     TsFile file;
@@ -51,7 +67,7 @@ TsFile Read(const QString& path) {
             message.source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
+            message.translations = ReadForms(xml);
             file.messages << message;
         }
     }
@@ -61,7 +77,7 @@ TsFile Read(const QString& path) {
 }
 
 QSet<QString> Placeholders(const QString& text) {
-    static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d+|n)"));
     QSet<QString> found;
     for (const auto& match : placeholder.globalMatch(text))
         found << match.captured();
@@ -78,16 +94,21 @@ QString Edges(const QString& text) {
     return QStringLiteral("%1|%2").arg(lead).arg(trail);
 }
 
-// French sets a no-break space before ?, ! and : ; the others none.
+// French sets a no-break space before ?, !, : and ; wherever they end a
+// phrase (not inside a word, as in "name=value" or a key's "::"); the
+// others none.
 QString MarkFault(const QString& language, const QString& text) {
-    static const QRegularExpression mark(QStringLiteral("(.)([?!:])\\s*$"));
-    const auto match = mark.match(text);
-    if (!match.hasMatch())
-        return {};
-    const QChar before = match.captured(1).at(0);
-    if (language == QLatin1String("fr"))
-        return before == QChar(0x00A0) ? QString() : QStringLiteral("wants a no-break space before its mark");
-    return before.isSpace() ? QStringLiteral("has a blank before its mark") : QString();
+    static const QRegularExpression mark(QStringLiteral("(.)([?!:;])(?=\\s|$)"));
+    for (const auto& match : mark.globalMatch(text)) {
+        const QChar before = match.captured(1).at(0);
+        if (language == QLatin1String("fr")) {
+            if (before != QChar(0x00A0))
+                return QStringLiteral("wants a no-break space before its mark");
+        } else if (before.isSpace()) {
+            return QStringLiteral("has a blank before its mark");
+        }
+    }
+    return {};
 }
 
 QString Folder() {
@@ -120,16 +141,20 @@ private slots:
         QStringList faults;
         for (const Message& m : file.messages) {
             const QString where = m.context + QStringLiteral(" \"") + m.source + QStringLiteral("\": ");
-            if (!m.type.isEmpty())
+            if (!m.type.isEmpty()) {
                 faults << where + m.type;
-            else if (m.translation.isEmpty())
-                faults << where + QStringLiteral("no translation");
-            else if (Placeholders(m.source) != Placeholders(m.translation))
-                faults << where + QStringLiteral("other placeholders in \"") + m.translation + '"';
-            else if (Edges(m.source) != Edges(m.translation))
-                faults << where + QStringLiteral("other blanks around \"") + m.translation + '"';
-            else if (const QString fault = MarkFault(file.language, m.translation); !fault.isEmpty())
-                faults << where + '"' + m.translation + QStringLiteral("\" ") + fault;
+                continue;
+            }
+            for (const QString& translation : m.translations) {
+                if (translation.isEmpty())
+                    faults << where + QStringLiteral("no translation");
+                else if (Placeholders(m.source) != Placeholders(translation))
+                    faults << where + QStringLiteral("other placeholders in \"") + translation + '"';
+                else if (Edges(m.source) != Edges(translation))
+                    faults << where + QStringLiteral("other blanks around \"") + translation + '"';
+                else if (const QString fault = MarkFault(file.language, translation); !fault.isEmpty())
+                    faults << where + '"' + translation + QStringLiteral("\" ") + fault;
+            }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }

@@ -21,13 +21,16 @@ mkdir "$work/game" "$work/relink"
 
 files() { (cd "$1" && find . -type f ! -path './objects/*' | sed 's|^\./||' | sort | tr '\n' ' '); }
 listed=$(files "$work/game")
-expected="LICENSE.txt LICENSES/GPL-3.0.txt LICENSES/LGPL-3.0.txt Quinarelle.exe Quinarelle.hlp README.txt \
-THIRD-PARTY-NOTICES.txt "
+# The help in English and in every language the repository has one for.
+helps=$(cd "$source/help" && ls Quinarelle.*.hlp | sort | tr '\n' ' ')
+[ -n "$helps" ] || fail "no translated help in $source/help"
+expected=$(printf '%s\n' LICENSE.txt LICENSES/GPL-3.0.txt LICENSES/LGPL-3.0.txt Quinarelle.exe Quinarelle.hlp \
+    $helps README.txt THIRD-PARTY-NOTICES.txt | sort | tr '\n' ' ')
 [ "$listed" = "$expected" ] || fail "the archive holds: $listed; expected: $expected"
 # Every file the readme's list names is there, and no other.
 named=$(tr -d '\r' <"$work/game/README.txt" | sed -n '/^Files$/,/^Playing$/p' |
-    sed -n 's/^\([A-Za-z][A-Za-z0-9.-]*\(\\\)\{0,1\}\) .*/\1/p' | sort | tr '\n' ' ')
-[ "$named" = "LICENSE.txt LICENSES\\ Quinarelle.exe Quinarelle.hlp README.txt THIRD-PARTY-NOTICES.txt " ] ||
+    sed -n 's/^\([A-Za-z][A-Za-z0-9._-]*\(\\\)\{0,1\}\) .*/\1/p' | sort | tr '\n' ' ')
+[ "$named" = "$(printf '%s\n' $expected | sed 's|^LICENSES/.*|LICENSES\\|' | sort -u | tr '\n' ' ')" ] ||
     fail "the readme lists: $named"
 kit=$(files "$work/relink")
 [ "$kit" = "LICENSES/GPL-3.0.txt LICENSES/LGPL-3.0.txt RELINK.txt relink.sh " ] || fail "the relink kit holds: $kit"
@@ -40,7 +43,9 @@ for text in game/README.txt game/LICENSE.txt game/THIRD-PARTY-NOTICES.txt game/L
     [ "$lines" -gt 0 ] && [ "$lines" = "$crlf" ] || fail "$text has $crlf CR LF line ends in $lines lines"
 done
 tr -d '\r' <"$work/game/LICENSE.txt" | cmp -s - "$source/LICENSE" || fail "LICENSE.txt is not the repository's LICENSE"
-cmp -s "$work/game/Quinarelle.hlp" "$source/help/Quinarelle.hlp" || fail "Quinarelle.hlp is not the help document"
+for help in Quinarelle.hlp $helps; do
+    cmp -s "$work/game/$help" "$source/help/$help" || fail "$help is not the repository's help document"
+done
 notices=$work/game/THIRD-PARTY-NOTICES.txt
 grep -q "GNU Lesser General Public License version 3" "$notices" || fail "the notices do not name Qt's licence"
 grep -qF "$(basename "$relink_zip")" "$notices" || fail "the notices do not name the relink kit's archive"

@@ -6,7 +6,9 @@
 #  2. This package upgrades it: one uninstall entry (this version, the
 #     publisher, the icon), one shortcut, the files of this package.
 #  3. The shortcut's target starts the game; a run (a move, the help, the
-#     exit) writes no file but the help copy README.txt names.
+#     exit) writes no file but the help copy README.txt names. The run is
+#     a German user's: the help it opens is the German document installed
+#     beside the game, and the question before exiting is German.
 #  4. Uninstalling leaves no installed file, no shortcut and no uninstall
 #     entry, and keeps the game's settings key.
 # What the closing checks see is printed: the uninstall entry, and the
@@ -108,7 +110,7 @@ reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d stand-in-browser /f >/de
 reg add 'HKLM\Software\Classes\.html' /ve /d htmlfile /f >/dev/null
 reg delete 'HKCU\Software\Oakhollows' /f >/dev/null
 user_files >"$work/files-before.txt"
-("$wine_bin" start "$windows_shortcut" </dev/null >>"$work/game.log" 2>&1 &)
+(LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$wine_bin" start "$windows_shortcut" </dev/null >>"$work/game.log" 2>&1 &)
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Quinarelle$' | head -n1)
 [ -n "$window" ] || fail "the shortcut did not start the game within 60 s: $(head -c 3000 "$work/game.log")"
 for _ in $(seq 100); do [ "$(reg query 'HKCU\Software\Oakhollows\Quinarelle' | grep -c REG_)" -ge 18 ] && break; sleep 0.2; done
@@ -119,10 +121,14 @@ for _ in $(seq 100); do [ -s "$work/browser.txt" ] && break; sleep 0.2; done
 [ -s "$work/browser.txt" ] || fail "F1 handed nothing to the browser: $(head -c 2000 "$work/game.log")"
 grep -q 'AppData/Local/Oakhollows/Quinarelle/Quinarelle-help.html$' "$work/browser.txt" ||
     fail "the browser was handed $(cat "$work/browser.txt")"
+help_copy=$local_app_data/Oakhollows/Quinarelle/Quinarelle-help.html
+for _ in $(seq 50); do [ -s "$help_copy" ] && break; sleep 0.2; done
+cmp -s "$help_copy" "$installed/Quinarelle.de.hlp" ||
+    fail "a German user's help is not the German document: $(head -c 300 "$help_copy")"
 # Exit with a game going: the question, answered Yes.
 xdotool windowactivate --sync "$window" key ctrl+q 2>/dev/null
-confirmation=$(timeout 20 xdotool search --sync --onlyvisible --name '^ Confirmation$' | head -n1)
-[ -n "$confirmation" ] || fail "Ctrl+Q did not ask to close"
+confirmation=$(timeout 20 xdotool search --sync --onlyvisible --name '^ Best.{1,2}tigung$' | head -n1)
+[ -n "$confirmation" ] || fail "Ctrl+Q did not ask to close in German"
 xdotool windowactivate --sync "$confirmation" key Return 2>/dev/null
 shown() { xdotool search --onlyvisible --name '^Quinarelle$' >/dev/null 2>&1; }
 for _ in $(seq 100); do shown || break; sleep 0.2; done
