@@ -19,10 +19,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         // After the box has taken its size, before it is mapped: placed
-        // explicitly, a window manager does not put it where it likes.
+        // explicitly, a window manager does not put it where it likes. Once
+        // more when the window system reports it mapped: on a busy machine
+        // the manager can frame it from a size the box has left since.
         QMessageBox::showEvent(event);
-        if (!event->spontaneous())
-            Centre();
+        Centre();
     }
 
     void resizeEvent(QResizeEvent* event) override {

@@ -51,6 +51,18 @@ QString TitleOf(const QString& window) {
     return first < 0 ? line : line.mid(first + 1, line.lastIndexOf(QLatin1Char('"')) - first - 1);
 }
 
+// Waits until the window has the keyboard (as the X server says), for at
+// most `timeoutMs`; a key sent before that could go elsewhere.
+bool WaitForFocus(const QString& window, int timeoutMs = 10000) {
+    for (int waited = 0; waited < timeoutMs; waited += 100) {
+        QString focused;
+        if (XInput::Run({QStringLiteral("getwindowfocus")}, &focused) && focused.trimmed() == window)
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
 QRect GeometryOf(const QString& window) {
     // A window just mapped may not answer at once.
     for (int attempt = 0; attempt < 20; ++attempt) {
@@ -138,15 +150,26 @@ void DesktopWindowsTest::eachWindowByKeys() {
     Press(shortcut);
     const QString window = WaitForWindow(title);
     QVERIFY2(!window.isEmpty(), qPrintable(title + QStringLiteral(" did not open")));
-    QTest::qWait(300);
     // Its own caption, nothing appended.
-    QCOMPARE(TitleOf(window), title);
+    const QString caption = TitleOf(window);
     // Centred over the main window; a message box has the manager's title
-    // bar above it, which moves its inside down by at most the bar.
-    const QPoint apart = GeometryOf(window).center() - mainPlace.center();
-    QVERIFY2(qAbs(apart.x()) <= 2 && apart.y() >= -2 && apart.y() <= 26,
-             qPrintable(QStringLiteral("%1 is %2, %3 off the main window's centre").arg(title).arg(apart.x()).arg(apart.y())));
+    // bar above it, which moves its inside down by at most the bar. A box
+    // settles its size once more when it is laid out, and is centred again
+    // then: its place is taken once it is there, or after a while.
+    const auto centred = [](QPoint apart) { return qAbs(apart.x()) <= 2 && apart.y() >= -2 && apart.y() <= 26; };
+    QPoint apart;
+    for (int waited = 0; waited < 10000; waited += 100) {
+        apart = GeometryOf(window).center() - mainPlace.center();
+        if (centred(apart))
+            break;
+        QTest::qWait(100);
+    }
+    // Answered whatever the checks find, so the next case starts without it.
+    WaitForFocus(window);
     Press(answer);
+    QCOMPARE(caption, title);
+    QVERIFY2(centred(apart),
+             qPrintable(QStringLiteral("%1 is %2, %3 off the main window's centre").arg(title).arg(apart.x()).arg(apart.y())));
     QVERIFY2(WaitUntilGone(title), qPrintable(answer + QStringLiteral(" did not close ") + title));
     QVERIFY(XInput::Run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main_}));
     QTest::qWait(200);
@@ -158,16 +181,18 @@ void DesktopWindowsTest::quitByKeys() {
     Press(QStringLiteral("Return"));
     QTest::qWait(300);
     Press(QStringLiteral("ctrl+q"));
-    QVERIFY(!WaitForWindow(QStringLiteral(" Confirmation")).isEmpty());
-    QTest::qWait(500); // until it has the keyboard
+    const QString question = WaitForWindow(QStringLiteral(" Confirmation"));
+    QVERIFY(!question.isEmpty());
+    QVERIFY2(WaitForFocus(question), "the question did not get the keyboard");
     Press(QStringLiteral("Escape")); // No: the game goes on
     QVERIFY(WaitUntilGone(QStringLiteral(" Confirmation")));
     QTest::qWait(300);
     QCOMPARE(game_.state(), QProcess::Running);
     QVERIFY(XInput::Run({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main_}));
     Press(QStringLiteral("ctrl+q"));
-    QVERIFY(!WaitForWindow(QStringLiteral(" Confirmation")).isEmpty());
-    QTest::qWait(500);
+    const QString again = WaitForWindow(QStringLiteral(" Confirmation"));
+    QVERIFY(!again.isEmpty());
+    QVERIFY2(WaitForFocus(again), "the question did not get the keyboard");
     QString focused;
     XInput::Run({QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")}, &focused);
     qInfo("focus: %s", qPrintable(focused));
