@@ -119,9 +119,18 @@ send() {
 heard=0
 press() {
     local key=$1 expected=$2 label=${3:-$1}
-    local before
+    local before keys
     before=$(count)
+    keys=$(keys_seen "$key")
     send "$key"
+    # A key that never reached the desktop (Orca saw it neither go down
+    # nor pass to the game; once on a loaded two-core machine) is sent once
+    # more; a key Orca saw must have been answered.
+    if ! wait_for 'said_since "$before" | grep -qF -- "$expected"' && [[ "$key" != ctrl+* ]] &&
+        [ "$(keys_seen "$key")" = "$keys" ]; then
+        echo "[$label: not seen by Orca, sent again]" >>"$transcript"
+        send "$key"
+    fi
     if ! wait_for 'said_since "$before" | grep -qF -- "$expected"'; then
         { echo "[$label]"; said_since "$before" | sed 's/^/    /'; } >>"$transcript"
         fail "after $label Orca did not say \"$expected\""
