@@ -2,11 +2,13 @@
 
 #include "game/FiveSearch.h"
 #include "game/GameSession.h"
+#include "game/Turn.h"
 #include "widgets/HoverButton.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class BoardCursor;
@@ -63,8 +65,10 @@ public:
     // The game.
     void StartNewGame();
     void HumanMove(int x, int y);
+    // The computer's opening stone.
     void ComputerMove();
-    void CheckFive(int side);
+    // A game-ending five of the side, found by the turn's rules.
+    void CheckFive(int side, const std::optional<quinarelle::FiveCells>& five);
     void CheckScore();
     void TimeInfo();
     void SelectSkin();
@@ -130,6 +134,11 @@ private:
     // not yet been drawn.
     Forms& Dialogs();
 
+    // The computer's stone the turn recorded, shown, and its five.
+    void ComputerMove(const quinarelle::Answer& answer);
+    // What the turn's rules read from the session, and what they changed.
+    quinarelle::MoveContext SessionContext() const;
+    void KeepContext(const quinarelle::MoveContext& context);
     void ShowScore();
     void RemoveStoneSprites();
     void RelayStones();

@@ -10,6 +10,7 @@
 #include "dialogs/TForm3a.h"
 #include "dialogs/TForm3b.h"
 #include "game/GameClock.h"
+#include "game/Turn.h"
 #include "opponent/MoveChoice.h"
 #include "persistence/SettingsStore.h"
 
@@ -25,6 +26,13 @@ using namespace quinarelle;
 namespace {
 constexpr unsigned long kBlinkWaitMs = 400;
 constexpr int kBlinks = 3;
+
+std::optional<Cell> ChooseAnswerCell(const Board& board, const MoveContext& context) {
+    const std::optional<MoveChoice> choice = ChooseComputerMove(board, context);
+    if (!choice)
+        return std::nullopt;
+    return choice->cell;
+}
 } // namespace
 
 void TForm1::StartNewGame() {
@@ -56,49 +64,54 @@ void TForm1::ShowScore() {
 void TForm1::HumanMove(int x, int y) {
     if (session_.GameOver)
         return;
-    // The cell is recorded before it is tested, also for a refused press.
-    session_.LastX = x / kCellSize;
-    session_.LastY = y / kCellSize;
     // Column 0 and row 0 of the picture are a margin with no cell on the
-    // board: refused like an occupied cell.
-    if (!Board::InField(session_.LastX, session_.LastY) ||
-        session_.Board(session_.LastX, session_.LastY) != csEmpty)
+    // board: the turn refuses them like an occupied cell.
+    const Cell cell{x / kCellSize, y / kCellSize};
+    MoveContext context = SessionContext();
+    const Turn turn = PlayTurn(session_.Board, context, cell, ChooseAnswerCell);
+    KeepContext(context);
+    if (!turn.humanPlaced)
         return;
-    LayStone(session_.LastX, session_.LastY, CellA);
-    NoteMove(QPoint(session_.LastX, session_.LastY), csHuman);
-    session_.Board(session_.LastX, session_.LastY) = csHuman;
-    ++session_.MoveCount;
+    LayStone(cell.X, cell.Y, CellA);
+    NoteMove(QPoint(cell.X, cell.Y), csHuman);
     SetStatus(MoveLabel, QString::number(session_.MoveCount));
-    // The computer answers before the human's five is looked for, so when
-    // one press gives both sides five the computer wins.
-    ComputerMove();
-    CheckFive(csHuman);
+    // The turn has already answered: the computer's stone and five come
+    // before the human's five.
+    ComputerMove(turn.answer);
+    CheckFive(csHuman, turn.humanFive);
 }
 
 void TForm1::ComputerMove() {
     if (session_.GameOver)
         return;
-    const MoveContext context{session_.HumanFirst, session_.MoveCount, session_.LastX,
-                              session_.LastY};
-    const std::optional<MoveChoice> choice = ChooseComputerMove(session_.Board, context);
-    // Nothing comes back only when the field is full: the computer passes.
-    if (!choice || !Board::InBoard(choice->cell.X, choice->cell.Y))
-        return;
-    session_.LastX = choice->cell.X;
-    session_.LastY = choice->cell.Y;
-    session_.Board(session_.LastX, session_.LastY) = csComputer;
-    LayStone(session_.LastX, session_.LastY, CellB);
-    NoteMove(QPoint(session_.LastX, session_.LastY), csComputer);
-    CheckFive(csComputer);
+    MoveContext context = SessionContext();
+    const Answer answer = PlayAnswer(session_.Board, context, ChooseAnswerCell);
+    KeepContext(context);
+    ComputerMove(answer);
 }
 
-void TForm1::CheckFive(int side) {
+void TForm1::ComputerMove(const Answer& answer) {
+    if (!answer.cell)
+        return;
+    LayStone(answer.cell->X, answer.cell->Y, CellB);
+    NoteMove(QPoint(answer.cell->X, answer.cell->Y), csComputer);
+    CheckFive(csComputer, answer.computerFive);
+}
+
+MoveContext TForm1::SessionContext() const {
+    return MoveContext{session_.HumanFirst, session_.MoveCount, session_.LastX, session_.LastY};
+}
+
+void TForm1::KeepContext(const MoveContext& context) {
+    session_.MoveCount = context.MoveCount;
+    session_.LastX = context.LastX;
+    session_.LastY = context.LastY;
+}
+
+void TForm1::CheckFive(int side, const std::optional<FiveCells>& five) {
     // An end of game already under way (the window was closed during its
     // blink) must not be followed by a second one for the same board.
-    if (closing_ || session_.GameOver)
-        return;
-    const std::optional<FiveCells> five = FindFive(session_.Board, side);
-    if (!five)
+    if (closing_ || session_.GameOver || !five)
         return;
 
     session_.GameOver = true;

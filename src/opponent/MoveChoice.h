@@ -2,19 +2,11 @@
 
 #include "game/Board.h"
 #include "game/FieldMasks.h"
+#include "game/MoveContext.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace quinarelle {
-
-// What the computer's move choice reads besides the board.
-struct MoveContext {
-    bool HumanFirst = true;
-    std::uint16_t MoveCount = 0;  // the human's stones in this game
-    std::int32_t LastX = 0;       // the human's stone just placed
-    std::int32_t LastY = 0;
-};
 
 // How the cell was found: 0 an opening rule, 1..24 the cascade step that
 // matched, 25 the nearest-empty-cell fallback.

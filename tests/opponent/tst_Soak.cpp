@@ -132,6 +132,8 @@ public:
             if (!headless_.LastAnswer())
                 return Fail("computer had no move while the field had room");
             return Fail("computer chose an occupied or off-field cell");
+        case HeadlessGame::Outcome::RefusedStone:
+            return Fail("the random human chose an occupied or off-field cell");
         case HeadlessGame::Outcome::ComputerFive:
             if (!computerFive_)
                 return Fail("the game ended on a computer five the checks did not see");

@@ -25,11 +25,12 @@ HeadlessGame::Outcome HeadlessGame::Play(const HumanPlayer& human, const Hooks& 
 }
 
 HeadlessGame::Outcome HeadlessGame::Open(const ComputerHook& afterComputer) {
-    if (!ComputerAnswers() || !answer_)
+    const Answer answer = PlayAnswer(board_, context_, AskComputer(), findFive_);
+    if (!Answered(answer) || !answer_)
         return Outcome::InvalidMove;
     if (afterComputer && !afterComputer(*this, answer_))
         return Outcome::Stopped;
-    return findFive_(board_, csComputer) ? Outcome::ComputerFive : Outcome::Going;
+    return answer.computerFive ? Outcome::ComputerFive : Outcome::Going;
 }
 
 HeadlessGame::Outcome HeadlessGame::PlayRound(const HumanPlayer& human, const Hooks& hooks) {
@@ -37,37 +38,52 @@ HeadlessGame::Outcome HeadlessGame::PlayRound(const HumanPlayer& human, const Ho
     if (empty.empty())
         return Outcome::FullField;
     const Cell stone = human(*this, empty);
-    board_(stone.X, stone.Y) = csHuman;
-    ++context_.MoveCount;
-    ++stones_;
-    context_.LastX = stone.X;
-    context_.LastY = stone.Y;
-    if (hooks.afterHuman && !hooks.afterHuman(*this, stone))
+    bool stopped = false;
+    const AnswerChooser ask = AskComputer();
+    // The hook sees the human's stone recorded and the answer not yet asked.
+    const Turn turn = PlayTurn(
+        board_, context_, stone,
+        [&](const Board& board, const MoveContext& context) -> std::optional<Cell> {
+            ++stones_;
+            if (hooks.afterHuman && !hooks.afterHuman(*this, stone)) {
+                stopped = true;
+                return std::nullopt;
+            }
+            return ask(board, context);
+        },
+        findFive_);
+    if (!turn.humanPlaced)
+        return Outcome::RefusedStone;
+    if (stopped)
         return Outcome::Stopped;
-
-    // The computer answers every stone, the one completing the human's
-    // five included; its own five counts first.
-    if (!ComputerAnswers())
+    if (!Answered(turn.answer))
         return Outcome::InvalidMove;
     if (hooks.afterComputer && !hooks.afterComputer(*this, answer_))
         return Outcome::Stopped;
-    if (answer_ && findFive_(board_, csComputer))
+    if (turn.answer.computerFive)
         return Outcome::ComputerFive;
-    if (findFive_(board_, csHuman))
+    if (turn.humanFive)
         return Outcome::HumanFive;
     return answer_ ? Outcome::Going : Outcome::FullField;
 }
 
-bool HeadlessGame::ComputerAnswers() {
-    answer_ = choose_(board_, context_);
+AnswerChooser HeadlessGame::AskComputer() {
+    answer_.reset();
+    return [this](const Board& board, const MoveContext& context) -> std::optional<Cell> {
+        answer_ = choose_(board, context);
+        if (!answer_)
+            return std::nullopt;
+        return answer_->cell;
+    };
+}
+
+bool HeadlessGame::Answered(const Answer& answer) {
     if (!answer_)
         return EmptyCells().empty();
-    context_.LastX = answer_->cell.X;
-    context_.LastY = answer_->cell.Y;
-    if (!Board::InField(context_.LastX, context_.LastY) ||
-        board_(context_.LastX, context_.LastY) != csEmpty)
+    // The rules record any cell of the grid; here only an empty field cell
+    // is a valid answer.
+    if (!answer.cell || !answer.onEmptyField)
         return false;
-    board_(context_.LastX, context_.LastY) = csComputer;
     ++stones_;
     return true;
 }

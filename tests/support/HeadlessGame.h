@@ -2,10 +2,11 @@
 
 // One game between a human player supplied by the caller and the computer,
 // without windows: the human's stone, the computer's answer, the five
-// search, as the game plays them. Shared by the soak test, the equality
+// search, by the game's own turn rules (game/Turn.h). Shared by the soak test, the equality
 // positions and the whole-game benchmark.
 
 #include "game/FiveSearch.h"
+#include "game/Turn.h"
 #include "opponent/MoveChoice.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ namespace quinarelle {
 class HeadlessGame {
 public:
     using MoveChooser = std::optional<MoveChoice> (*)(const Board&, const MoveContext&);
-    using FiveFinder = std::optional<FiveCells> (*)(const Board&, int);
+    using FiveFinder = quinarelle::FiveFinder;
     // The human's cell, one of `empty` (never empty itself) or any other.
     using HumanPlayer =
         std::function<Cell(const HeadlessGame& game, const std::vector<Cell>& empty)>;
@@ -37,6 +38,7 @@ public:
         HumanFive,
         FullField,
         InvalidMove,   // no cell while the field had room, or an occupied or off-field one
+        RefusedStone,  // the human player's cell was occupied or off the field
         Stopped,       // a hook returned false
     };
 
@@ -72,7 +74,11 @@ public:
     const std::optional<MoveChoice>& LastAnswer() const { return answer_; }
 
 private:
-    bool ComputerAnswers();   // false when the answer was not an empty field cell
+    // The move choice for the rules, keeping its whole answer in answer_.
+    AnswerChooser AskComputer();
+    // False when the answer was not an empty field cell, or nothing while
+    // the field had room.
+    bool Answered(const Answer& answer);
     const std::vector<Cell>& EmptyCells();
 
     MoveChooser choose_;
