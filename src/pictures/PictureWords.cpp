@@ -1,0 +1,110 @@
+#include "PictureWords.h"
+
+#include "Palette.h"
+#include "PanelLettering.h"
+#include "PicturePieces.h"
+#include "Plates.h"
+#include "WindowLayout.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+namespace {
+
+const char* const kCommands[6] = {
+    QT_TRANSLATE_NOOP("Pictures", "New Game"), QT_TRANSLATE_NOOP("Pictures", "Options"),
+    QT_TRANSLATE_NOOP("Pictures", "High Scores"), QT_TRANSLATE_NOOP("Pictures", "Help"),
+    QT_TRANSLATE_NOOP("Pictures", "About"), QT_TRANSLATE_NOOP("Pictures", "Exit"),
+};
+
+const char* const kBadges[3] = {
+    QT_TRANSLATE_NOOP("Pictures", "TIME"),
+    QT_TRANSLATE_NOOP("Pictures", "MOVE"),
+    QT_TRANSLATE_NOOP("Pictures", "COUNT"),
+};
+
+const char* const kFootLine = QT_TRANSLATE_NOOP("Pictures", "five in a row wins");
+
+void AddButton(QHash<QString, std::vector<PictureWord>>& table, const QString& name, const char* english,
+               const QColor& highlight) {
+    table.insert(name + QLatin1Char('A'), {{WordPlace::Button, english, Qt::white, {}}});
+    table.insert(name + QLatin1Char('B'), {{WordPlace::Button, english, highlight, {}}});
+}
+
+// The main window's background's words, at their places in the whole.
+std::vector<PictureWord> BackgroundWords() {
+    std::vector<PictureWord> words;
+    for (int i = 0; i < 3; ++i)
+        words.push_back({WordPlace::Badge, kBadges[i], {}, BadgeCentre(Layout::kStatusLabels[i])});
+    words.push_back({WordPlace::FootLine, kFootLine, {}, {}});
+    return words;
+}
+
+// The piece of the background each word lies in, the word moved to the
+// piece's place.
+void AddBackground(QHash<QString, std::vector<PictureWord>>& table) {
+    const QString whole = QStringLiteral("F1Background");
+    table.insert(whole, BackgroundWords());
+    for (const PicturePiece& piece : DistinctPiecesOf(whole))
+        for (PictureWord word : BackgroundWords())
+            if (QRectF(piece.place).contains(WordArea(word).boundingRect())) {
+                word.at -= piece.place.topLeft();
+                table[piece.name].push_back(word);
+            }
+}
+
+QHash<QString, std::vector<PictureWord>> MakeTable() {
+    QHash<QString, std::vector<PictureWord>> table;
+    for (int i = 0; i < 6; ++i)
+        AddButton(table, QStringLiteral("F1Button%1").arg(i + 1), kCommands[i], Palette::YellowLetter);
+    const char* const ok = QT_TRANSLATE_NOOP("Pictures", "OK");
+    AddButton(table, QStringLiteral("F2Button1"), QT_TRANSLATE_NOOP("Pictures", "Reset game counter"),
+              Palette::OrangeLetter);
+    AddButton(table, QStringLiteral("F2Button2"), ok, Palette::OrangeLetter);
+    AddButton(table, QStringLiteral("F2Button3"), QT_TRANSLATE_NOOP("Pictures", "Cancel"), Palette::OrangeLetter);
+    AddButton(table, QStringLiteral("F3aButton1"), ok, Palette::OrangeLetter);
+    AddButton(table, QStringLiteral("F3bButton1"), ok, Palette::OrangeLetter);
+    AddButton(table, QStringLiteral("F4Button1"), ok, Palette::OrangeLetter);
+    AddButton(table, QStringLiteral("F5aButton1"), QT_TRANSLATE_NOOP("Pictures", "Yes"), Palette::YellowLetter);
+    AddButton(table, QStringLiteral("F5aButton2"), QT_TRANSLATE_NOOP("Pictures", "No"), Palette::YellowLetter);
+    table.insert(QStringLiteral("F2Top"), {{WordPlace::Title, kCommands[1], {}, {}}});
+    table.insert(QStringLiteral("F3bTop"), {{WordPlace::Title, kCommands[2], {}, {}}});
+    table.insert(QStringLiteral("F5aTop"),
+                 {{WordPlace::Title, QT_TRANSLATE_NOOP("Pictures", "Confirmation"), {}, {}}});
+    table.insert(QStringLiteral("F4Background"), {{WordPlace::Title, kCommands[4], {}, {}}});
+    AddBackground(table);
+    return table;
+}
+
+const QHash<QString, std::vector<PictureWord>>& Table() {
+    static const QHash<QString, std::vector<PictureWord>> table = MakeTable();
+    return table;
+}
+
+} // namespace
+
+const std::vector<PictureWord>& WordsOf(const QString& name) {
+    static const std::vector<PictureWord> none;
+    const auto found = Table().constFind(name);
+    return found == Table().constEnd() ? none : found.value();
+}
+
+QStringList LetteredPictures() {
+    QStringList names = Table().keys();
+    names.sort();
+    return names;
+}
+
+QRegion WordArea(const PictureWord& word) {
+    switch (word.place) {
+    case WordPlace::Button:
+        return ButtonWordArea().translated(word.at.toPoint());
+    case WordPlace::Title:
+        return TitleWordArea().translated(word.at.toPoint());
+    case WordPlace::Badge:
+        return BadgeWordArea(word.at);
+    case WordPlace::FootLine:
+        return FootLineArea().translated(word.at.toPoint());
+    }
+    return {};
+}

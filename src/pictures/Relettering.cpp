@@ -1,0 +1,115 @@
+#include "Relettering.h"
+
+#include "GameFonts.h"
+#include "PanelLettering.h"
+#include "Plates.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPainter>
+
+namespace {
+
+// The translated texts of the pictures whose words differ from the
+// English; written once on the GUI thread before any decoding starts, then
+// only read.
+QHash<QString, QStringList>& Translated() {
+    static QHash<QString, QStringList> translated;
+    return translated;
+}
+
+QImage Ready(const QImage& picture, int scale) {
+    QImage canvas = picture.convertToFormat(QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(scale);
+    return canvas;
+}
+
+void Erase(QPainter& p, const PictureWord& word) {
+    p.save();
+    if (word.place != WordPlace::Badge)
+        p.translate(word.at);
+    switch (word.place) {
+    case WordPlace::Button:
+        EraseButtonWord(p);
+        break;
+    case WordPlace::Title:
+        EraseTitleWord(p);
+        break;
+    case WordPlace::Badge:
+        EraseBadgeWord(p, word.at);
+        break;
+    case WordPlace::FootLine:
+        EraseFootLine(p);
+        break;
+    }
+    p.restore();
+}
+
+void Draw(QPainter& p, const PictureWord& word, const QString& text, const LetteringOptions& options) {
+    p.save();
+    if (word.place != WordPlace::Badge)
+        p.translate(word.at);
+    switch (word.place) {
+    case WordPlace::Button:
+        DrawButtonWord(p, text, word.colour, options);
+        break;
+    case WordPlace::Title:
+        DrawTitleWord(p, text, options);
+        break;
+    case WordPlace::Badge:
+        DrawBadgeWord(p, word.at, text, options);
+        break;
+    case WordPlace::FootLine:
+        DrawFootLine(p, text, options);
+        break;
+    }
+    p.restore();
+}
+
+} // namespace
+
+QImage EraseWords(const QImage& picture, int scale, const std::vector<PictureWord>& words) {
+    QImage canvas = Ready(picture, scale);
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const PictureWord& word : words)
+        Erase(p, word);
+    return canvas;
+}
+
+QImage Reletter(const QImage& picture, int scale, const std::vector<PictureWord>& words, const QStringList& texts,
+                const LetteringOptions& options) {
+    QImage canvas = EraseWords(picture, scale, words);
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (size_t i = 0; i < words.size() && i < size_t(texts.size()); ++i)
+        Draw(p, words[i], texts[qsizetype(i)], options);
+    p.end();
+    canvas.setDevicePixelRatio(1);
+    return canvas;
+}
+
+void UsePictureWordsOfLanguage() {
+    Translated().clear();
+    for (const QString& name : LetteredPictures()) {
+        QStringList texts;
+        bool differs = false;
+        for (const PictureWord& word : WordsOf(name)) {
+            texts << QCoreApplication::translate(kPictureWordsContext, word.english);
+            differs = differs || texts.last() != QLatin1String(word.english);
+        }
+        if (differs)
+            Translated().insert(name, texts);
+    }
+    if (!Translated().isEmpty())
+        LoadGameFonts();
+}
+
+QImage InPlayersLanguage(const QString& name, int scale, QImage picture) {
+    if (Translated().isEmpty() || picture.isNull())
+        return picture;
+    const auto texts = Translated().constFind(name);
+    if (texts == Translated().constEnd())
+        return picture;
+    return Reletter(picture, scale, WordsOf(name), texts.value());
+}
