@@ -25,10 +25,15 @@ const char* const kBadges[3] = {
 
 const char* const kFootLine = QT_TRANSLATE_NOOP("Pictures", "five in a row wins");
 
-void AddButton(QHash<QString, std::vector<PictureWord>>& table, const QString& name, const char* english,
-               const QColor& highlight) {
-    table.insert(name + QLatin1Char('A'), {{WordPlace::Button, english, Qt::white, {}}});
-    table.insert(name + QLatin1Char('B'), {{WordPlace::Button, english, highlight, {}}});
+using Table = QHash<QString, LetteredPicture>;
+
+void AddButton(Table& table, const QString& name, const char* english, const QColor& highlight) {
+    table.insert(name + QLatin1Char('A'), {{}, {{WordPlace::Button, english, Qt::white, {}}}});
+    table.insert(name + QLatin1Char('B'), {{}, {{WordPlace::Button, english, highlight, {}}}});
+}
+
+void AddTitle(Table& table, const QString& name, const char* english) {
+    table.insert(name, {{}, {{WordPlace::Title, english, {}, {}}}});
 }
 
 // The main window's background's words, at their places in the whole.
@@ -40,21 +45,21 @@ std::vector<PictureWord> BackgroundWords() {
     return words;
 }
 
-// The piece of the background each word lies in, the word moved to the
-// piece's place.
-void AddBackground(QHash<QString, std::vector<PictureWord>>& table) {
+// The whole and the piece of the background each word lies in.
+void AddBackground(Table& table) {
     const QString whole = QStringLiteral("F1Background");
-    table.insert(whole, BackgroundWords());
+    table.insert(whole, {{}, BackgroundWords()});
     for (const PicturePiece& piece : DistinctPiecesOf(whole))
-        for (PictureWord word : BackgroundWords())
-            if (QRectF(piece.place).contains(WordArea(word).boundingRect())) {
-                word.at -= piece.place.topLeft();
-                table[piece.name].push_back(word);
+        for (const PictureWord& word : BackgroundWords())
+            if (piece.place.contains(WordArea(word).boundingRect())) {
+                LetteredPicture& lettered = table[piece.name];
+                lettered.place = piece.place.topLeft();
+                lettered.words.push_back(word);
             }
 }
 
-QHash<QString, std::vector<PictureWord>> MakeTable() {
-    QHash<QString, std::vector<PictureWord>> table;
+Table MakeTable() {
+    Table table;
     for (int i = 0; i < 6; ++i)
         AddButton(table, QStringLiteral("F1Button%1").arg(i + 1), kCommands[i], Palette::YellowLetter);
     const char* const ok = QT_TRANSLATE_NOOP("Pictures", "OK");
@@ -67,30 +72,29 @@ QHash<QString, std::vector<PictureWord>> MakeTable() {
     AddButton(table, QStringLiteral("F4Button1"), ok, Palette::OrangeLetter);
     AddButton(table, QStringLiteral("F5aButton1"), QT_TRANSLATE_NOOP("Pictures", "Yes"), Palette::YellowLetter);
     AddButton(table, QStringLiteral("F5aButton2"), QT_TRANSLATE_NOOP("Pictures", "No"), Palette::YellowLetter);
-    table.insert(QStringLiteral("F2Top"), {{WordPlace::Title, kCommands[1], {}, {}}});
-    table.insert(QStringLiteral("F3bTop"), {{WordPlace::Title, kCommands[2], {}, {}}});
-    table.insert(QStringLiteral("F5aTop"),
-                 {{WordPlace::Title, QT_TRANSLATE_NOOP("Pictures", "Confirmation"), {}, {}}});
-    table.insert(QStringLiteral("F4Background"), {{WordPlace::Title, kCommands[4], {}, {}}});
+    AddTitle(table, QStringLiteral("F2Top"), kCommands[1]);
+    AddTitle(table, QStringLiteral("F3bTop"), kCommands[2]);
+    AddTitle(table, QStringLiteral("F5aTop"), QT_TRANSLATE_NOOP("Pictures", "Confirmation"));
+    AddTitle(table, QStringLiteral("F4Background"), kCommands[4]);
     AddBackground(table);
     return table;
 }
 
-const QHash<QString, std::vector<PictureWord>>& Table() {
-    static const QHash<QString, std::vector<PictureWord>> table = MakeTable();
+const Table& TheTable() {
+    static const Table table = MakeTable();
     return table;
 }
 
 } // namespace
 
-const std::vector<PictureWord>& WordsOf(const QString& name) {
-    static const std::vector<PictureWord> none;
-    const auto found = Table().constFind(name);
-    return found == Table().constEnd() ? none : found.value();
+const LetteredPicture& LetteringOf(const QString& name) {
+    static const LetteredPicture none;
+    const auto found = TheTable().constFind(name);
+    return found == TheTable().constEnd() ? none : found.value();
 }
 
 QStringList LetteredPictures() {
-    QStringList names = Table().keys();
+    QStringList names = TheTable().keys();
     names.sort();
     return names;
 }
@@ -107,4 +111,11 @@ QRegion WordArea(const PictureWord& word) {
         return FootLineArea().translated(word.at.toPoint());
     }
     return {};
+}
+
+QRegion WordsArea(const LetteredPicture& picture) {
+    QRegion area;
+    for (const PictureWord& word : picture.words)
+        area += WordArea(word);
+    return area.translated(-picture.place);
 }

@@ -21,16 +21,29 @@ struct PictureWord {
     WordPlace place;
     const char* english;
     QColor colour; // the lettering of a button
-    QPointF at;    // the plate's top-left or the badge's centre, in the stored picture
+    QPointF at;    // the plate's top-left or the badge's centre, in the drawn picture
+};
+
+// A stored picture's words. The generator drew the picture whole and cut
+// pieces of it to store: `place` is where the stored picture lies in the
+// drawn one, whose layout pixels the words' places are in. (Lettering anew
+// draws in the drawn picture's pixels too: the same drawing at other
+// device pixels may round an edge's shade otherwise.)
+struct LetteredPicture {
+    QPoint place;
+    std::vector<PictureWord> words;
 };
 
 // The words of a stored picture (a picture stored in pieces has its words
-// in its pieces, and also in its whole), empty for a picture without words.
-const std::vector<PictureWord>& WordsOf(const QString& name);
+// in its pieces, and also in its whole), no words for a picture without.
+const LetteredPicture& LetteringOf(const QString& name);
 
 // Every stored picture with words.
 QStringList LetteredPictures();
 
-// The area of the picture that holds the word and what its erasing
-// redraws, in the picture's layout pixels.
+// The area of the drawn picture that holds the word and what its erasing
+// redraws, in its layout pixels.
 QRegion WordArea(const PictureWord& word);
+
+// The areas of all the stored picture's words, in its layout pixels.
+QRegion WordsArea(const LetteredPicture& picture);

@@ -18,10 +18,28 @@ QHash<QString, QStringList>& Translated() {
     return translated;
 }
 
-QImage Ready(const QImage& picture, int scale) {
-    QImage canvas = picture.convertToFormat(QImage::Format_RGB32);
+// A canvas in the drawn picture's pixels from its top-left to the stored
+// picture's bottom-right, the stored picture at its place.
+QImage Canvas(const QImage& picture, int scale, const QPoint& place) {
+    if (place.isNull()) {
+        QImage canvas = picture.convertToFormat(QImage::Format_RGB32);
+        canvas.setDevicePixelRatio(scale);
+        return canvas;
+    }
+    QImage canvas(picture.size() + QSize(place.x(), place.y()) * scale, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    QPainter p(&canvas);
+    p.drawImage(place * scale, picture);
+    p.end();
     canvas.setDevicePixelRatio(scale);
     return canvas;
+}
+
+// The stored picture's part of such a canvas.
+QImage Stored(const QImage& canvas, int scale, const QPoint& place) {
+    QImage picture = place.isNull() ? canvas : canvas.copy(QRect(place * scale, canvas.size() - QSize(place.x(), place.y()) * scale));
+    picture.setDevicePixelRatio(1);
+    return picture;
 }
 
 void Erase(QPainter& p, const PictureWord& word) {
@@ -66,27 +84,30 @@ void Draw(QPainter& p, const PictureWord& word, const QString& text, const Lette
     p.restore();
 }
 
-} // namespace
-
-QImage EraseWords(const QImage& picture, int scale, const std::vector<PictureWord>& words) {
-    QImage canvas = Ready(picture, scale);
+QImage Erased(const QImage& picture, int scale, const LetteredPicture& words) {
+    QImage canvas = Canvas(picture, scale, words.place);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
-    for (const PictureWord& word : words)
+    for (const PictureWord& word : words.words)
         Erase(p, word);
     return canvas;
 }
 
-QImage Reletter(const QImage& picture, int scale, const std::vector<PictureWord>& words, const QStringList& texts,
+} // namespace
+
+QImage EraseWords(const QImage& picture, int scale, const LetteredPicture& words) {
+    return Stored(Erased(picture, scale, words), scale, words.place);
+}
+
+QImage Reletter(const QImage& picture, int scale, const LetteredPicture& words, const QStringList& texts,
                 const LetteringOptions& options) {
-    QImage canvas = EraseWords(picture, scale, words);
+    QImage canvas = Erased(picture, scale, words);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
-    for (size_t i = 0; i < words.size() && i < size_t(texts.size()); ++i)
-        Draw(p, words[i], texts[qsizetype(i)], options);
+    for (size_t i = 0; i < words.words.size() && i < size_t(texts.size()); ++i)
+        Draw(p, words.words[i], texts[qsizetype(i)], options);
     p.end();
-    canvas.setDevicePixelRatio(1);
-    return canvas;
+    return Stored(canvas, scale, words.place);
 }
 
 void UsePictureWordsOfLanguage() {
@@ -94,7 +115,7 @@ void UsePictureWordsOfLanguage() {
     for (const QString& name : LetteredPictures()) {
         QStringList texts;
         bool differs = false;
-        for (const PictureWord& word : WordsOf(name)) {
+        for (const PictureWord& word : LetteringOf(name).words) {
             texts << QCoreApplication::translate(kPictureWordsContext, word.english);
             differs = differs || texts.last() != QLatin1String(word.english);
         }
@@ -111,5 +132,5 @@ QImage InPlayersLanguage(const QString& name, int scale, QImage picture) {
     const auto texts = Translated().constFind(name);
     if (texts == Translated().constEnd())
         return picture;
-    return Reletter(picture, scale, WordsOf(name), texts.value());
+    return Reletter(picture, scale, LetteringOf(name), texts.value());
 }

@@ -12,11 +12,11 @@
 // the ground the word was drawn on, then the new word is drawn there, by
 // the same code that drew the stored picture. `picture` is a stored variant
 // of that scale (1, 2 or 3); `texts` holds one text per word.
-QImage Reletter(const QImage& picture, int scale, const std::vector<PictureWord>& words, const QStringList& texts,
+QImage Reletter(const QImage& picture, int scale, const LetteredPicture& words, const QStringList& texts,
                 const LetteringOptions& options = {});
 
 // The picture with its words' areas erased and nothing drawn there.
-QImage EraseWords(const QImage& picture, int scale, const std::vector<PictureWord>& words);
+QImage EraseWords(const QImage& picture, int scale, const LetteredPicture& words);
 
 // The words of the player's language: decided once, after the translation
 // is installed and before the first picture is decoded. When any word
