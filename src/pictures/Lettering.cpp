@@ -59,6 +59,7 @@ void DrawFittedText(QPainter& painter, const QRectF& box, int flags, const QStri
         painter.scale(room / width, 1);
         painter.translate(-anchor, 0);
     }
-    DrawShadowedText(painter, box, flags, text, colour, shadow);
+    // Never cut at the box: a word past its room shows (and the tests see it).
+    DrawShadowedText(painter, box, flags | Qt::TextDontClip, text, colour, shadow);
     painter.restore();
 }

@@ -66,7 +66,7 @@ void DrawBadgeWord(QPainter& p, const QPointF& c, const QString& word, const Let
 QRegion BadgeWordArea(const QPointF& c) {
     // Per row, the whole pixels inside the disc's fill (the rim's pen
     // reaches half a pixel in).
-    const qreal inner = kBadgeRadius - 1;
+    const qreal inner = kBadgeRadius - 0.5;
     QRegion area;
     for (int y = qFloor(c.y()) + kBadgeWordTop; y < qFloor(c.y()) + kBadgeWordBottom; ++y) {
         const qreal reach = qMax(qAbs(y - c.y()), qAbs(y + 1 - c.y()));
