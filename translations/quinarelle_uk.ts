@@ -29,18 +29,22 @@
     </message>
     <message>
         <source>TIME</source>
+        <extracomment>Over the clock, in capitals on a small disc: one short word.</extracomment>
         <translation>ЧАС</translation>
     </message>
     <message>
         <source>MOVE</source>
+        <extracomment>Over the player&apos;s count of moves, in capitals on a small disc.</extracomment>
         <translation>ХОДИ</translation>
     </message>
     <message>
         <source>COUNT</source>
+        <extracomment>Over the score (won:lost), in capitals on a small disc.</extracomment>
         <translation>РАХУНОК</translation>
     </message>
     <message>
         <source>five in a row wins</source>
+        <extracomment>The game&apos;s rule, one short line under the command buttons.</extracomment>
         <translation>п’ять у ряд — перемога</translation>
     </message>
     <message>

@@ -18,11 +18,15 @@ const char* const kCommands[6] = {
 };
 
 const char* const kBadges[3] = {
+    //: Over the clock, in capitals on a small disc: one short word.
     QT_TRANSLATE_NOOP("Pictures", "TIME"),
+    //: Over the player's count of moves, in capitals on a small disc.
     QT_TRANSLATE_NOOP("Pictures", "MOVE"),
+    //: Over the score (won:lost), in capitals on a small disc.
     QT_TRANSLATE_NOOP("Pictures", "COUNT"),
 };
 
+//: The game's rule, one short line under the command buttons.
 const char* const kFootLine = QT_TRANSLATE_NOOP("Pictures", "five in a row wins");
 
 using Table = QHash<QString, LetteredPicture>;
