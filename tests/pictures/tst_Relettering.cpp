@@ -3,6 +3,7 @@
 // generator's own code, and each word's erased area holds nothing else),
 // and in every language the game carries each word's ink stays inside its
 // area, narrowed where it must be.
+#include "LongerTexts.h"
 #include "app/Translations.h"
 #include "pictures/Lettering.h"
 #include "pictures/PicturePieces.h"
@@ -84,16 +85,6 @@ QStringList StoredLettered() {
             names << name;
     return names;
 }
-
-// A language whose every text is 40 % longer than the English.
-class LongerTexts : public QTranslator {
-public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        const QString text = QString::fromUtf8(source);
-        return text + QString((text.size() * 2 + 4) / 5, QLatin1Char('x'));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 QStringList InkOutsideAnywhere(const LetteringOptions& options) {
     QStringList outside;
