@@ -10,11 +10,16 @@
 
 namespace {
 
-// The translated texts of the pictures whose words differ from the
-// English; written once on the GUI thread before any decoding starts, then
-// only read.
-QHash<QString, QStringList>& Translated() {
-    static QHash<QString, QStringList> translated;
+// The words of a picture that differ from the English, and their texts.
+struct Translation {
+    LetteredPicture words;
+    QStringList texts;
+};
+
+// The pictures with such words; written once on the GUI thread before any
+// decoding starts, then only read.
+QHash<QString, Translation>& Translated() {
+    static QHash<QString, Translation> translated;
     return translated;
 }
 
@@ -37,7 +42,8 @@ QImage Canvas(const QImage& picture, int scale, const QPoint& place) {
 
 // The stored picture's part of such a canvas.
 QImage Stored(const QImage& canvas, int scale, const QPoint& place) {
-    QImage picture = place.isNull() ? canvas : canvas.copy(QRect(place * scale, canvas.size() - QSize(place.x(), place.y()) * scale));
+    const QPoint from = place * scale;
+    QImage picture = place.isNull() ? canvas : canvas.copy(QRect(from, canvas.size() - QSize(from.x(), from.y())));
     picture.setDevicePixelRatio(1);
     return picture;
 }
@@ -113,14 +119,19 @@ QImage Reletter(const QImage& picture, int scale, const LetteredPicture& words, 
 void UsePictureWordsOfLanguage() {
     Translated().clear();
     for (const QString& name : LetteredPictures()) {
-        QStringList texts;
-        bool differs = false;
-        for (const PictureWord& word : LetteringOf(name).words) {
-            texts << QCoreApplication::translate(kPictureWordsContext, word.english);
-            differs = differs || texts.last() != QLatin1String(word.english);
+        const LetteredPicture& lettered = LetteringOf(name);
+        // A word that stays English stays as drawn (the foot line in its
+        // italic face among them).
+        Translation translation{{lettered.place, {}}, {}};
+        for (const PictureWord& word : lettered.words) {
+            const QString text = QCoreApplication::translate(kPictureWordsContext, word.english);
+            if (text == QLatin1String(word.english))
+                continue;
+            translation.words.words.push_back(word);
+            translation.texts << text;
         }
-        if (differs)
-            Translated().insert(name, texts);
+        if (!translation.texts.isEmpty())
+            Translated().insert(name, translation);
     }
     if (!Translated().isEmpty())
         LoadGameFonts();
@@ -129,8 +140,8 @@ void UsePictureWordsOfLanguage() {
 QImage InPlayersLanguage(const QString& name, int scale, QImage picture) {
     if (Translated().isEmpty() || picture.isNull())
         return picture;
-    const auto texts = Translated().constFind(name);
-    if (texts == Translated().constEnd())
+    const auto found = Translated().constFind(name);
+    if (found == Translated().constEnd())
         return picture;
-    return Reletter(picture, scale, LetteringOf(name), texts.value());
+    return Reletter(picture, scale, found->words, found->texts);
 }

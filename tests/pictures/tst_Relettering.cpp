@@ -86,6 +86,16 @@ QStringList StoredLettered() {
     return names;
 }
 
+// A language that has only the clock's word.
+class ClockWordOnly : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return qstrcmp(context, kPictureWordsContext) == 0 && qstrcmp(source, "TIME") == 0 ? QStringLiteral("ZEIT")
+                                                                                             : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 QStringList InkOutsideAnywhere(const LetteringOptions& options) {
     QStringList outside;
     for (const QString& name : StoredLettered())
@@ -130,6 +140,34 @@ private slots:
         QCOMPARE(LetteringOf(QStringLiteral("F1BackgroundLeft")).words.size(), size_t(4));
         QCOMPARE(StoredLettered().size(), 2 * (6 + 8) + 3 + 1 + 1);
         QVERIFY(LetteringOf(QStringLiteral("F1Field1")).words.empty());
+    }
+
+    // The game's own path: only the words that differ from the English are
+    // lettered anew, the rest of every picture stays as stored, and an
+    // English game uses the stored pictures as they are.
+    void onlyTranslatedWordsAreLetteredAnew() {
+        const QString name = QStringLiteral("F1BackgroundLeft");
+        const QImage stored = Stored(name, 2);
+        ClockWordOnly clock;
+        QVERIFY(QCoreApplication::installTranslator(&clock));
+        UsePictureWordsOfLanguage();
+        const QImage lettered = InPlayersLanguage(name, 2, stored);
+        const QImage button = InPlayersLanguage(QStringLiteral("F1Button1A"), 2, Stored(QStringLiteral("F1Button1A"), 2));
+        QCoreApplication::removeTranslator(&clock);
+        UsePictureWordsOfLanguage();
+        QCOMPARE(button, Stored(QStringLiteral("F1Button1A"), 2));
+        QCOMPARE(InPlayersLanguage(name, 2, stored), stored);
+
+        const LetteredPicture& words = LetteringOf(name);
+        const QRegion clockArea = QTransform::fromScale(2, 2).map(WordArea(words.words.front()).translated(-words.place));
+        int changed = 0;
+        for (int y = 0; y < stored.height(); ++y)
+            for (int x = 0; x < stored.width(); ++x)
+                if (lettered.pixel(x, y) != stored.pixel(x, y)) {
+                    QVERIFY2(clockArea.contains(QPoint(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                    ++changed;
+                }
+        QVERIFY(changed > 0);
     }
 
     void everyLanguageFits_data() {
