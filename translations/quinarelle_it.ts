@@ -564,6 +564,64 @@
         <source>The help is a web page: a web browser opens it.</source>
         <translation>La guida è una pagina web: la apre un browser web.</translation>
     </message>
+    <message>
+        <source>New game, you move first</source>
+        <translation>Nuova partita, inizi tu</translation>
+    </message>
+    <message>
+        <source>New game; %1</source>
+        <extracomment>The computer has placed the first stone: %1 that move (&quot;computer: column 10, row 10&quot;).</extracomment>
+        <translation>Nuova partita; %1</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>Caption of the score label: the games won (and lost).</extracomment>
+        <translation>Vinte</translation>
+    </message>
+    <message>
+        <source>Won %1, lost %2</source>
+        <extracomment>The score label read out: %1 games won, %2 games lost.</extracomment>
+        <translation>Vinte %1, perse %2</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move; Enter: place a stone; L: last moves; T: time and score</source>
+        <translation>Frecce: spostarsi; Invio: posare una pedina; L: ultime mosse; T: tempo e punteggio</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The cursor&apos;s cell: %1 the cell (&quot;column 3, row 4&quot;), %2 what is on it (&quot;empty&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>you: %1; computer: %2</source>
+        <extracomment>The last two moves: %1 the cell of the player&apos;s stone, %2 of the computer&apos;s.</extracomment>
+        <translation>tu: %1; computer: %2</translation>
+    </message>
+    <message>
+        <source>you: %1</source>
+        <extracomment>The player&apos;s last move: %1 its cell (&quot;column 3, row 4&quot;).</extracomment>
+        <translation>tu: %1</translation>
+    </message>
+    <message>
+        <source>computer: %1</source>
+        <extracomment>The computer&apos;s last move: %1 its cell (&quot;column 3, row 4&quot;).</extracomment>
+        <translation>computer: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The status read out: %1 the time, %2 the moves, %3 the score, each with its caption.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>You win: five in a row from %1 to %2</source>
+        <extracomment>The end of a game: %1 and %2 the cells at either end of the five (&quot;column 3, row 4&quot;).</extracomment>
+        <translation>Vinci tu: cinque in fila da %1 a %2</translation>
+    </message>
+    <message>
+        <source>The computer wins: five in a row from %1 to %2</source>
+        <extracomment>The end of a game: %1 and %2 the cells at either end of the five (&quot;column 3, row 4&quot;).</extracomment>
+        <translation>Vince il computer: cinque in fila da %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -603,6 +661,55 @@
         <source>Apply these settings ?</source>
         <translation>Applicare le modifiche?</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Tavoliere</translation>
+    </message>
+    <message>
+        <source>Board 1</source>
+        <translation>Tavoliere 1</translation>
+    </message>
+    <message>
+        <source>Board 2</source>
+        <translation>Tavoliere 2</translation>
+    </message>
+    <message>
+        <source>Board 3</source>
+        <translation>Tavoliere 3</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Pedine</translation>
+    </message>
+    <message>
+        <source>Stones 1</source>
+        <translation>Pedine 1</translation>
+    </message>
+    <message>
+        <source>Stones 2</source>
+        <translation>Pedine 2</translation>
+    </message>
+    <message>
+        <source>Stones 3</source>
+        <translation>Pedine 3</translation>
+    </message>
+    <message>
+        <source>Who moves first</source>
+        <translation>Chi inizia</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>Il computer</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <extracomment>An answer&apos;s place in its group: %1 the group (&quot;Board&quot;), %2 the answer&apos;s place, %3 the answers.</extracomment>
+        <translation>%1: %2 di %3</translation>
+    </message>
 </context>
 <context>
     <name>TForm3a</name>
@@ -640,6 +747,22 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n moves</source>
+        <extracomment>A row of the table read out: %1 the rank and name (&quot;1. Anna&quot;), %n the moves.</extracomment>
+        <translation>
+            <numerusform>%1, %n mossa</numerusform>
+            <numerusform>%1, %n mosse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You win in %n moves: a new record, rank %1 of %2.</source>
+        <extracomment>%n the moves of the win, %1 its rank in the table, %2 the table&apos;s ranks.</extracomment>
+        <translation>
+            <numerusform>Hai vinto in %n mossa: un nuovo record, posizione %1 di %2.</numerusform>
+            <numerusform>Hai vinto in %n mosse: un nuovo record, posizione %1 di %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -564,6 +564,64 @@
         <source>The help is a web page: a web browser opens it.</source>
         <translation>A ajuda é uma página web: um navegador a abre.</translation>
     </message>
+    <message>
+        <source>New game, you move first</source>
+        <translation>Novo jogo, você começa</translation>
+    </message>
+    <message>
+        <source>New game; %1</source>
+        <extracomment>The computer has placed the first stone: %1 that move (&quot;computer: column 10, row 10&quot;).</extracomment>
+        <translation>Novo jogo; %1</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>Caption of the score label: the games won (and lost).</extracomment>
+        <translation>Vitórias</translation>
+    </message>
+    <message>
+        <source>Won %1, lost %2</source>
+        <extracomment>The score label read out: %1 games won, %2 games lost.</extracomment>
+        <translation>Vitórias %1, derrotas %2</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move; Enter: place a stone; L: last moves; T: time and score</source>
+        <translation>Setas: mover; Enter: colocar uma pedra; L: últimas jogadas; T: tempo e placar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The cursor&apos;s cell: %1 the cell (&quot;column 3, row 4&quot;), %2 what is on it (&quot;empty&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>you: %1; computer: %2</source>
+        <extracomment>The last two moves: %1 the cell of the player&apos;s stone, %2 of the computer&apos;s.</extracomment>
+        <translation>você: %1; computador: %2</translation>
+    </message>
+    <message>
+        <source>you: %1</source>
+        <extracomment>The player&apos;s last move: %1 its cell (&quot;column 3, row 4&quot;).</extracomment>
+        <translation>você: %1</translation>
+    </message>
+    <message>
+        <source>computer: %1</source>
+        <extracomment>The computer&apos;s last move: %1 its cell (&quot;column 3, row 4&quot;).</extracomment>
+        <translation>computador: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The status read out: %1 the time, %2 the moves, %3 the score, each with its caption.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>You win: five in a row from %1 to %2</source>
+        <extracomment>The end of a game: %1 and %2 the cells at either end of the five (&quot;column 3, row 4&quot;).</extracomment>
+        <translation>Você vence: cinco em linha de %1 a %2</translation>
+    </message>
+    <message>
+        <source>The computer wins: five in a row from %1 to %2</source>
+        <extracomment>The end of a game: %1 and %2 the cells at either end of the five (&quot;column 3, row 4&quot;).</extracomment>
+        <translation>O computador vence: cinco em linha de %1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -603,6 +661,55 @@
         <source>Apply these settings ?</source>
         <translation>Aplicar as alterações?</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>Board 1</source>
+        <translation>Tabuleiro 1</translation>
+    </message>
+    <message>
+        <source>Board 2</source>
+        <translation>Tabuleiro 2</translation>
+    </message>
+    <message>
+        <source>Board 3</source>
+        <translation>Tabuleiro 3</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Pedras</translation>
+    </message>
+    <message>
+        <source>Stones 1</source>
+        <translation>Pedras 1</translation>
+    </message>
+    <message>
+        <source>Stones 2</source>
+        <translation>Pedras 2</translation>
+    </message>
+    <message>
+        <source>Stones 3</source>
+        <translation>Pedras 3</translation>
+    </message>
+    <message>
+        <source>Who moves first</source>
+        <translation>Quem começa</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Você</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>O computador</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <extracomment>An answer&apos;s place in its group: %1 the group (&quot;Board&quot;), %2 the answer&apos;s place, %3 the answers.</extracomment>
+        <translation>%1: %2 de %3</translation>
+    </message>
 </context>
 <context>
     <name>TForm3a</name>
@@ -640,6 +747,22 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n moves</source>
+        <extracomment>A row of the table read out: %1 the rank and name (&quot;1. Anna&quot;), %n the moves.</extracomment>
+        <translation>
+            <numerusform>%1, %n jogada</numerusform>
+            <numerusform>%1, %n jogadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You win in %n moves: a new record, rank %1 of %2.</source>
+        <extracomment>%n the moves of the win, %1 its rank in the table, %2 the table&apos;s ranks.</extracomment>
+        <translation>
+            <numerusform>Você venceu em %n jogada: um novo recorde, posição %1 de %2.</numerusform>
+            <numerusform>Você venceu em %n jogadas: um novo recorde, posição %1 de %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

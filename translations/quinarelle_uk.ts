@@ -570,6 +570,64 @@
         <source>The help is a web page: a web browser opens it.</source>
         <translation>Довідка — це вебсторінка: її відкриває веббраузер.</translation>
     </message>
+    <message>
+        <source>New game, you move first</source>
+        <translation>Нова гра, перший хід ваш</translation>
+    </message>
+    <message>
+        <source>New game; %1</source>
+        <extracomment>The computer has placed the first stone: %1 that move (&quot;computer: column 10, row 10&quot;).</extracomment>
+        <translation>Нова гра; %1</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <extracomment>Caption of the score label: the games won (and lost).</extracomment>
+        <translation>Перемоги</translation>
+    </message>
+    <message>
+        <source>Won %1, lost %2</source>
+        <extracomment>The score label read out: %1 games won, %2 games lost.</extracomment>
+        <translation>Перемоги %1, поразки %2</translation>
+    </message>
+    <message>
+        <source>Arrow keys: move; Enter: place a stone; L: last moves; T: time and score</source>
+        <translation>Стрілки: переміщення; Enter: поставити камінь; L: останні ходи; T: час і рахунок</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The cursor&apos;s cell: %1 the cell (&quot;column 3, row 4&quot;), %2 what is on it (&quot;empty&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>you: %1; computer: %2</source>
+        <extracomment>The last two moves: %1 the cell of the player&apos;s stone, %2 of the computer&apos;s.</extracomment>
+        <translation>ви: %1; комп’ютер: %2</translation>
+    </message>
+    <message>
+        <source>you: %1</source>
+        <extracomment>The player&apos;s last move: %1 its cell (&quot;column 3, row 4&quot;).</extracomment>
+        <translation>ви: %1</translation>
+    </message>
+    <message>
+        <source>computer: %1</source>
+        <extracomment>The computer&apos;s last move: %1 its cell (&quot;column 3, row 4&quot;).</extracomment>
+        <translation>комп’ютер: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The status read out: %1 the time, %2 the moves, %3 the score, each with its caption.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>You win: five in a row from %1 to %2</source>
+        <extracomment>The end of a game: %1 and %2 the cells at either end of the five (&quot;column 3, row 4&quot;).</extracomment>
+        <translation>Ви виграли: п’ять у ряд, %1 — %2</translation>
+    </message>
+    <message>
+        <source>The computer wins: five in a row from %1 to %2</source>
+        <extracomment>The end of a game: %1 and %2 the cells at either end of the five (&quot;column 3, row 4&quot;).</extracomment>
+        <translation>Комп’ютер виграв: п’ять у ряд, %1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -609,6 +667,55 @@
         <source>Apply these settings ?</source>
         <translation>Застосувати зміни?</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <translation>Дошка</translation>
+    </message>
+    <message>
+        <source>Board 1</source>
+        <translation>Дошка 1</translation>
+    </message>
+    <message>
+        <source>Board 2</source>
+        <translation>Дошка 2</translation>
+    </message>
+    <message>
+        <source>Board 3</source>
+        <translation>Дошка 3</translation>
+    </message>
+    <message>
+        <source>Stones</source>
+        <translation>Камені</translation>
+    </message>
+    <message>
+        <source>Stones 1</source>
+        <translation>Камені 1</translation>
+    </message>
+    <message>
+        <source>Stones 2</source>
+        <translation>Камені 2</translation>
+    </message>
+    <message>
+        <source>Stones 3</source>
+        <translation>Камені 3</translation>
+    </message>
+    <message>
+        <source>Who moves first</source>
+        <translation>Хто ходить першим</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Ви</translation>
+    </message>
+    <message>
+        <source>The computer</source>
+        <translation>Комп’ютер</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <extracomment>An answer&apos;s place in its group: %1 the group (&quot;Board&quot;), %2 the answer&apos;s place, %3 the answers.</extracomment>
+        <translation>%1: %2 з %3</translation>
+    </message>
 </context>
 <context>
     <name>TForm3a</name>
@@ -646,6 +753,24 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n moves</source>
+        <extracomment>A row of the table read out: %1 the rank and name (&quot;1. Anna&quot;), %n the moves.</extracomment>
+        <translation>
+            <numerusform>%1, %n хід</numerusform>
+            <numerusform>%1, %n ходи</numerusform>
+            <numerusform>%1, %n ходів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You win in %n moves: a new record, rank %1 of %2.</source>
+        <extracomment>%n the moves of the win, %1 its rank in the table, %2 the table&apos;s ranks.</extracomment>
+        <translation>
+            <numerusform>Ви виграли за %n хід: новий рекорд, місце %1 з %2.</numerusform>
+            <numerusform>Ви виграли за %n ходи: новий рекорд, місце %1 з %2.</numerusform>
+            <numerusform>Ви виграли за %n ходів: новий рекорд, місце %1 з %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -89,17 +89,20 @@ TForm2::TForm2(quinarelle::GameSession& session, SettingsStore& store, Forms& fo
         std::vector<ChoiceControl*> choices;
         std::vector<const char*> answers;
     } groups[] = {
-        {Box1, "Board", {Box1Image1, Box1Image2, Box1Image3}, {"Board 1", "Board 2", "Board 3"}},
-        {Box2, "Stones", {Box2Image1, Box2Image2, Box2Image3}, {"Stones 1", "Stones 2", "Stones 3"}},
-        {Box3, "Who moves first", {Box3Image1, Box3Image2}, {"You", "The computer"}},
+        {Box1, QT_TR_NOOP("Board"), {Box1Image1, Box1Image2, Box1Image3},
+         {QT_TR_NOOP("Board 1"), QT_TR_NOOP("Board 2"), QT_TR_NOOP("Board 3")}},
+        {Box2, QT_TR_NOOP("Stones"), {Box2Image1, Box2Image2, Box2Image3},
+         {QT_TR_NOOP("Stones 1"), QT_TR_NOOP("Stones 2"), QT_TR_NOOP("Stones 3")}},
+        {Box3, QT_TR_NOOP("Who moves first"), {Box3Image1, Box3Image2}, {QT_TR_NOOP("You"), QT_TR_NOOP("The computer")}},
     };
     for (const auto& group : groups) {
-        group.box->setAccessibleName(QString::fromLatin1(group.name));
+        const QString name = tr(group.name);
+        group.box->setAccessibleName(name);
         const int count = int(group.choices.size());
         for (int i = 0; i < count; ++i) {
-            group.choices[size_t(i)]->setAccessibleName(QString::fromLatin1(group.answers[size_t(i)]));
-            group.choices[size_t(i)]->setAccessibleDescription(
-                QStringLiteral("%1: %2 of %3").arg(QString::fromLatin1(group.name)).arg(i + 1).arg(count));
+            group.choices[size_t(i)]->setAccessibleName(tr(group.answers[size_t(i)]));
+            //: An answer's place in its group: %1 the group ("Board"), %2 the answer's place, %3 the answers.
+            group.choices[size_t(i)]->setAccessibleDescription(tr("%1: %2 of %3").arg(name).arg(i + 1).arg(count));
         }
         AddChoiceGroup(group.choices);
     }

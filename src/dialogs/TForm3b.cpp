@@ -103,11 +103,12 @@ void TForm3b::TellScreenReader() {
     // brought it.
     QStringList rows;
     for (int r = 1; r <= quinarelle::HighScoreTable::Ranks; ++r)
-        rows << NameLabels[r]->text() + QStringLiteral(", ") + MovesLabels[r]->text() + QStringLiteral(" moves");
+        //: A row of the table read out: %1 the rank and name ("1. Anna"), %n the moves.
+        rows << tr("%1, %n moves", nullptr, MovesLabels[r]->text().toInt()).arg(NameLabels[r]->text());
     const QString table = rows.join(QStringLiteral("; "));
     if (EntryMode() && HasNewRank()) {
-        const QString win = QStringLiteral("You win in %1 moves: a new record, rank %2 of %3.")
-                                .arg(session_.MoveCount)
+        //: %n the moves of the win, %1 its rank in the table, %2 the table's ranks.
+        const QString win = tr("You win in %n moves: a new record, rank %1 of %2.", nullptr, session_.MoveCount)
                                 .arg(NewRank)
                                 .arg(quinarelle::HighScoreTable::Ranks);
         Edit1->setAccessibleDescription(win);

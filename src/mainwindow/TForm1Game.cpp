@@ -52,9 +52,14 @@ void TForm1::StartNewGame() {
     NoteMove({}, 0);
     if (!session_.HumanFirst)
         ComputerMove();
-    if (voice_->InUse())
-        SayOnBoard(QStringLiteral("New game") +
-                   (session_.HumanFirst ? QStringLiteral(", you move first") : QStringLiteral("; ") + LastMovesText()));
+    if (!voice_->InUse())
+        return;
+    if (session_.HumanFirst) {
+        SayOnBoard(tr("New game, you move first"));
+        return;
+    }
+    //: The computer has placed the first stone: %1 that move ("computer: column 10, row 10").
+    SayOnBoard(tr("New game; %1").arg(LastMovesText()));
 }
 
 void TForm1::ShowScore() {

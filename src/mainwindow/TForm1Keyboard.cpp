@@ -27,12 +27,13 @@ int ClockSeconds(const QString& text) {
     return parts.size() == 2 ? parts[0].toInt() * 60 + parts[1].toInt() : 0;
 }
 
-// "1:0" after the caption "Won": "1, lost 0".
+// "1:0" read out: "Won 1, lost 0".
 QString ScoreWords(const QString& text) {
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() != 2)
-        return text;
-    return QStringLiteral("%1, lost %2").arg(parts[0], parts[1]);
+        return TForm1::tr("Won") + QLatin1Char(' ') + text;
+    //: The score label read out: %1 games won, %2 games lost.
+    return TForm1::tr("Won %1, lost %2").arg(parts[0], parts[1]);
 }
 
 } // namespace
@@ -76,9 +77,10 @@ void TForm1::CreateKeyboard() {
     static_cast<DigitLabel*>(TimeLabel)->SetSpeech({tr("Time"), {}, ClockSeconds, 60});
     static_cast<DigitLabel*>(MoveLabel)->SetSpeech({tr("Moves"), {}, {}, 0});
     static_cast<DigitLabel*>(CountLabel)->SetSpeech(
-        {QStringLiteral("Won"), ScoreWords, [](const QString& text) { return text.section(QLatin1Char(':'), 0, 0).toInt(); }, 0});
+        //: Caption of the score label: the games won (and lost).
+        {tr("Won"), ScoreWords, [](const QString& text) { return text.section(QLatin1Char(':'), 0, 0).toInt(); }, 0});
     Field->setAccessibleName(tr("Board"));
-    Field->setAccessibleDescription(QStringLiteral("Arrow keys: move; Enter: place a stone; L: last moves; T: time and score"));
+    Field->setAccessibleDescription(tr("Arrow keys: move; Enter: place a stone; L: last moves; T: time and score"));
     NoteMove({}, 0);
 }
 
@@ -153,31 +155,41 @@ QString TForm1::CursorCellText() const {
         what = tr("your stone");
     else if (session_.Board(cell.x(), cell.y()) == csComputer)
         what = tr("computer's stone");
-    return CellText(cell) + QStringLiteral(": ") + what;
+    //: The cursor's cell: %1 the cell ("column 3, row 4"), %2 what is on it ("empty").
+    return tr("%1: %2").arg(CellText(cell), what);
 }
 
 QString TForm1::LastMovesText() const {
-    QStringList moves;
-    if (!humanLast_.isNull())
-        moves << QStringLiteral("you: ") + CellText(humanLast_);
-    if (!computerLast_.isNull())
-        moves << QStringLiteral("computer: ") + CellText(computerLast_);
-    return moves.isEmpty() ? tr("no stones yet") : moves.join(QStringLiteral("; "));
+    const bool human = !humanLast_.isNull();
+    const bool computer = !computerLast_.isNull();
+    //: The last two moves: %1 the cell of the player's stone, %2 of the computer's.
+    if (human && computer)
+        return tr("you: %1; computer: %2").arg(CellText(humanLast_), CellText(computerLast_));
+    //: The player's last move: %1 its cell ("column 3, row 4").
+    if (human)
+        return tr("you: %1").arg(CellText(humanLast_));
+    //: The computer's last move: %1 its cell ("column 3, row 4").
+    if (computer)
+        return tr("computer: %1").arg(CellText(computerLast_));
+    return tr("no stones yet");
 }
 
 QString TForm1::StatusText() const {
-    QStringList parts;
-    for (QLabel* label : {TimeLabel, MoveLabel, CountLabel})
-        parts << static_cast<DigitLabel*>(label)->SpokenText();
-    return parts.join(QStringLiteral(", "));
+    auto spoken = [](QLabel* label) { return static_cast<DigitLabel*>(label)->SpokenText(); };
+    //: The status read out: %1 the time, %2 the moves, %3 the score, each with its caption.
+    return tr("%1, %2, %3").arg(spoken(TimeLabel), spoken(MoveLabel), spoken(CountLabel));
 }
 
 QString TForm1::FiveText(int side, const FiveCells& five) const {
     const Cell& first = five.front();
     const Cell& last = five.back();
-    return (side == csHuman ? QStringLiteral("You win") : QStringLiteral("The computer wins")) +
-           QStringLiteral(": five in a row from ") + CellText(QPoint(first.X, first.Y)) + QStringLiteral(" to ") +
-           CellText(QPoint(last.X, last.Y));
+    const QString from = CellText(QPoint(first.X, first.Y));
+    const QString to = CellText(QPoint(last.X, last.Y));
+    //: The end of a game: %1 and %2 the cells at either end of the five ("column 3, row 4").
+    if (side == csHuman)
+        return tr("You win: five in a row from %1 to %2").arg(from, to);
+    //: The end of a game: %1 and %2 the cells at either end of the five ("column 3, row 4").
+    return tr("The computer wins: five in a row from %1 to %2").arg(from, to);
 }
 
 void TForm1::SayOnBoard(const QString& text) {

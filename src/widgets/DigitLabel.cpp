@@ -23,7 +23,7 @@ void DigitLabel::SetSpeech(Speech speech) {
 }
 
 QString DigitLabel::SpokenText() const {
-    return speech_.caption + QLatin1Char(' ') + (speech_.words ? speech_.words(text()) : text());
+    return speech_.words ? speech_.words(text()) : speech_.caption + QLatin1Char(' ') + text();
 }
 
 int DigitLabel::SpokenNumber() const {

@@ -19,7 +19,8 @@ public:
     bool PaintsFromStrip() const;
 
     // What a screen reader says of the label: its caption and the shown
-    // value read out ("Won 1, lost 0" for "1:0"), and the value as a number.
+    // value ("Time 00:31"), or the whole sentence `words` makes of the value
+    // ("Won 1, lost 0" for "1:0"), and the value as a number.
     // A change is told at most once per `quietSeconds`; a reader that asks
     // always hears the current value.
     struct Speech {

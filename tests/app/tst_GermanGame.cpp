@@ -1,4 +1,5 @@
 #include "DialogDriver.h"
+#include "DialogFixture.h"
 #include "UiFixture.h"
 #include "app/Translations.h"
 #include "dialogs/TForm2.h"
@@ -12,6 +13,7 @@
 #include "pictures/WindowLayout.h"
 #include "widgets/PictureControl.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -23,13 +25,23 @@
 using namespace quinarelle;
 
 // The game started with LANGUAGE=de (CTest sets it, with LANG=C.UTF-8):
-// German in every dialog, and the settings file it stores byte for byte
-// the one an English run of the same events stores.
+// German in every dialog and in what a screen reader hears, and the
+// settings file it stores byte for byte the one an English run of the same
+// events stores.
 class GermanGameTest : public QObject {
     Q_OBJECT
 
 private:
     QTranslator* german_ = nullptr;
+
+    static QString Description(QObject* object) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return face ? face->text(QAccessible::Description) : QStringLiteral("(none)");
+    }
+    static QString Name(QObject* object) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+        return face ? face->text(QAccessible::Name) : QStringLiteral("(none)");
+    }
 
     // A record won, a game won without a record, a game lost, the Options
     // applied, the score reset, the About dialog, the question before a new
@@ -219,6 +231,108 @@ private slots:
         QCOMPARE(germanFile, englishFile);
         QVERIFY(germanFile.contains("Player2=NoName"));
         QVERIFY(germanFile.contains("Player1=Anna"));
+    }
+
+    // What the board, the labels and the dialogs tell a screen reader: whole
+    // German sentences, the numbers in their places.
+    void screenReaderInGerman() {
+        UiFixture fixture;
+        fixture.Start();
+        TForm1* form = fixture.Form();
+        const Forms& forms = fixture.App().Windows();
+        GameSession& session = fixture.Session();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto key = [&](int k) { QTest::keyClick(form->windowHandle(), Qt::Key(k)); };
+
+        QCOMPARE(Description(form->Field),
+                 QStringLiteral("Pfeiltasten: bewegen; Eingabetaste: Stein setzen; L: letzte Züge; T: Zeit und Spielstand"));
+        QCOMPARE(Name(form->CountLabel), QStringLiteral("Gewonnen 0, verloren 0"));
+        key(Qt::Key_Left);
+        key(Qt::Key_Down);
+        QCOMPARE(form->BoardSpeech(), QStringLiteral("Spalte 10, Zeile 11: leer"));
+        key(Qt::Key_Return);
+        QCOMPARE(form->BoardSpeech(), QStringLiteral("du: Spalte 10, Zeile 11; Computer: Spalte %1, Zeile %2")
+                                          .arg(session.LastX)
+                                          .arg(session.LastY));
+        key(Qt::Key_T);
+        const QString status = form->BoardSpeech();
+        QVERIFY2(status.startsWith(QLatin1String("Zeit 00:")) && status.endsWith(QStringLiteral(", Züge 1, Gewonnen 0, verloren 0")),
+                 qPrintable(status));
+
+        // Four in row 3, the fifth by Enter: the five from its first cell to
+        // its last, on the board and in the result box.
+        session.MoveCount = 200;
+        for (int X = 6; X <= 9; ++X)
+            fixture.PutStone(X, 3, csHuman);
+        for (int step = 0; step < 8; ++step)
+            key(Qt::Key_Up);
+        QCOMPARE(form->BoardSpeech(), QStringLiteral("Spalte 10, Zeile 3: leer"));
+        QString saidAtEnd, boxSays;
+        WhenModalOpens([&](QWidget* modal) {
+            saidAtEnd = form->BoardSpeech();
+            boxSays = Description(modal);
+            ClickHoverButton(modal, "Button1");
+        });
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!boxSays.isEmpty());
+        const QString five = QStringLiteral("Du gewinnst: fünf in einer Reihe von Spalte 6, Zeile 3 bis Spalte 10, Zeile 3");
+        QCOMPARE(boxSays, five);
+        QVERIFY2(saidAtEnd.startsWith(QLatin1String("du: Spalte 10, Zeile 3; Computer: Spalte ")) &&
+                     saidAtEnd.endsWith(QStringLiteral(". ") + five),
+                 qPrintable(saidAtEnd));
+        QTRY_COMPARE(form->BoardSpeech(), QStringLiteral("Neues Spiel, du beginnst"));
+
+        // Options: each group by what it chooses, each answer by its place.
+        QCOMPARE(Name(forms.Form2->Box3), QStringLiteral("Wer beginnt"));
+        QCOMPARE(Name(forms.Form2->Box3Image2), QStringLiteral("Der Computer"));
+        QCOMPARE(Description(forms.Form2->Box3Image2), QStringLiteral("Wer beginnt: 2 von 2"));
+        QCOMPARE(Description(forms.Form2->Box1Image3), QStringLiteral("Spielbrett: 3 von 3"));
+
+        // A record: its moves, rank and the table's ranks.
+        session.MoveCount = 65;
+        forms.Form3b->Mode = 2;
+        forms.Form3b->SetOccasion({});
+        QString fieldSays;
+        RunModal(forms.Form3b, [&](QWidget* modal) {
+            fieldSays = Description(forms.Form3b->Edit1);
+            ClickHoverButton(modal, "Button1");
+        });
+        QCOMPARE(fieldSays, QStringLiteral("Gewonnen in 65 Zügen: ein neuer Rekord, Platz 2 von 5."));
+        fixture.ExpectCleanFinish();
+    }
+
+    // Counts of moves in the forms Russian gives them: one, few, many and
+    // the teens, in the table's rows and in a record's sentence.
+    void movesInRussianPluralForms() {
+        QTranslator russian;
+        QVERIFY(russian.load(QStringLiteral(":/i18n/quinarelle_ru.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&russian));
+        UiFixture fixture;
+        fixture.Start();
+        const Forms& forms = fixture.App().Windows();
+        GameSession& session = fixture.Session();
+        const int moves[] = {0, 21, 22, 25, 111, 112};
+        for (int r = 1; r <= HighScoreTable::Ranks; ++r)
+            session.Scores.Score[size_t(r)] = moves[r];
+        session.Scores.Player[1] = "Анна";
+        QString tableSays, recordSays;
+        forms.Form3b->Mode = 1;
+        RunModal(forms.Form3b, [&](QWidget* modal) {
+            tableSays = Description(modal);
+            ClickHoverButton(modal, "Button1");
+        });
+        session.MoveCount = 24;
+        forms.Form3b->Mode = 2;
+        RunModal(forms.Form3b, [&](QWidget* modal) {
+            recordSays = Description(forms.Form3b->Edit1);
+            ClickHoverButton(modal, "Button1");
+        });
+        QCoreApplication::removeTranslator(&russian);
+        QCOMPARE(tableSays, QStringLiteral("1. Анна, 21 ход; 2. Аноним, 22 хода; 3. Аноним, 25 ходов; "
+                                           "4. Аноним, 111 ходов; 5. Аноним, 112 ходов"));
+        QCOMPARE(recordSays, QStringLiteral("Вы выиграли за 24 хода: новый рекорд, место 3 из 5."));
+        fixture.ExpectCleanFinish();
     }
 };
 
