@@ -35,7 +35,7 @@
     <message>
         <source>MOVE</source>
         <extracomment>Over the player&apos;s count of moves, in capitals on a small disc.</extracomment>
-        <translation>JUGADAS</translation>
+        <translation>TURNOS</translation>
     </message>
     <message>
         <source>COUNT</source>
