@@ -8,13 +8,16 @@
 #   BUILD_DIR picks the build (default build). COMPARE names other builds of
 #   the game (paths separated by ':', say a copy kept from before a change):
 #   each runs in the same rounds, interleaved, and gets its own table.
-#   RATIOS lists the screen ratios to run at (default "1 2").
+#   RATIOS lists the screen ratios to run at (default "1 2"). LANGUAGES lists
+#   the languages each game starts in (LANGUAGE, default "en"): each gets its
+#   own table, in the same rounds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROUNDS=${1:-20}
 BUILD_DIR=${BUILD_DIR:-build}
 SETTLE_MS=300 # the run goes on this long after its first pixels, for the peak size
 read -r -a SCALES <<<"${RATIOS:-1 2}"
+read -r -a LANGS <<<"${LANGUAGES:-en}"
 
 # What the measuring client and the private display need.
 packages=(build-essential cmake qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation xvfb libx11-dev
@@ -72,22 +75,25 @@ DISPLAY_NAME=":$(head -n1 "$WORK/display")"
 # One start of a program at a screen ratio with HOME set to the given folder
 # and nothing else of the caller's environment; appends "<ms> <kB>" to the
 # results file.
-run() { # name home program ratio
-    local name=$1 home=$2 program=$3 ratio=$4
+run() { # name home program ratio [language]
+    local name=$1 home=$2 program=$3 ratio=$4 language=${5:-en}
     mkdir -p "$home/runtime"
     chmod 700 "$home/runtime"
     env -i HOME="$home" XDG_RUNTIME_DIR="$home/runtime" DISPLAY="$DISPLAY_NAME" \
-        PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$ratio" \
+        PATH=/usr/bin:/bin LANG=C.UTF-8 LANGUAGE="$language" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$ratio" \
         "$PROBE" $((750 * ratio)) $((599 * ratio)) "$SETTLE_MS" "$program" >>"$WORK/$name-r$ratio"
 }
 
 round() { # index
-    local start g ratio
+    local start g ratio language
     for ratio in "${SCALES[@]}"; do
         for start in first later; do
             run "bare-$start" "$WORK/home-bare-$1-r$ratio" "$BARE" "$ratio"
             for g in "${!GAMES[@]}"; do
-                run "game$g-$start" "$WORK/home-game$g-$1-r$ratio" "${GAMES[$g]}" "$ratio"
+                for language in "${LANGS[@]}"; do
+                    run "game$g$language-$start" "$WORK/home-game$g$language-$1-r$ratio" "${GAMES[$g]}" "$ratio" \
+                        "$language"
+                done
             done
         done
     done
@@ -117,10 +123,11 @@ line() { # label unit bare game divisor
 
 for ratio in "${SCALES[@]}"; do
 for g in "${!GAMES[@]}"; do
-    game="$WORK/game$g"
+for language in "${LANGS[@]}"; do
+    game="$WORK/game$g$language"
     bare="$WORK/bare"
     echo
-    echo "${GAMES[$g]}, screen ratio $ratio"
+    echo "${GAMES[$g]}, screen ratio $ratio, LANGUAGE=$language"
     echo "Exec to first pixels, medians of $ROUNDS rounds:"
     printf "%-28s %14s %14s %8s\n" "" "bare window" "Quinarelle" "ratio"
     line "first start" ms "$(median "$bare-first-r$ratio" 1)" "$(median "$game-first-r$ratio" 1)" 1
@@ -134,6 +141,7 @@ for g in "${!GAMES[@]}"; do
         "$(quartiles "$game-first-r$ratio" 1)"
     printf "%-28s %14s %14s\n" "later start" "$(quartiles "$bare-later-r$ratio" 1)" \
         "$(quartiles "$game-later-r$ratio" 1)"
+done
 done
 done
 echo

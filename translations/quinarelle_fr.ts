@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <extracomment>Over the clock, in capitals on a small disc: one short word.</extracomment>
+        <translation>TEMPS</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>Over the player&apos;s count of moves, in capitals on a small disc.</extracomment>
+        <translation>COUPS</translation>
+    </message>
+    <message>
+        <source>COUNT</source>
+        <extracomment>Over the score (won:lost), in capitals on a small disc.</extracomment>
+        <translation>SCORE</translation>
+    </message>
+    <message>
+        <source>five in a row wins</source>
+        <extracomment>The game&apos;s rule, one short line under the command buttons.</extracomment>
+        <translation>cinq alignés gagnent</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset game counter</source>
+        <translation>Remettre le compteur à zéro</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>

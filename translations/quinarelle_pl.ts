@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>New Game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O grze</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <extracomment>Over the clock, in capitals on a small disc: one short word.</extracomment>
+        <translation>CZAS</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>Over the player&apos;s count of moves, in capitals on a small disc.</extracomment>
+        <translation>RUCHY</translation>
+    </message>
+    <message>
+        <source>COUNT</source>
+        <extracomment>Over the score (won:lost), in capitals on a small disc.</extracomment>
+        <translation>WYNIK</translation>
+    </message>
+    <message>
+        <source>five in a row wins</source>
+        <extracomment>The game&apos;s rule, one short line under the command buttons.</extracomment>
+        <translation>pięć w rzędzie wygrywa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset game counter</source>
+        <translation>Wyzeruj licznik gier</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Potwierdzenie</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>

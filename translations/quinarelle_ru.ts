@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>New Game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Рекорды</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Об игре</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <extracomment>Over the clock, in capitals on a small disc: one short word.</extracomment>
+        <translation>ВРЕМЯ</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>Over the player&apos;s count of moves, in capitals on a small disc.</extracomment>
+        <translation>ХОДЫ</translation>
+    </message>
+    <message>
+        <source>COUNT</source>
+        <extracomment>Over the score (won:lost), in capitals on a small disc.</extracomment>
+        <translation>СЧЁТ</translation>
+    </message>
+    <message>
+        <source>five in a row wins</source>
+        <extracomment>The game&apos;s rule, one short line under the command buttons.</extracomment>
+        <translation>пять в ряд — победа</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset game counter</source>
+        <translation>Сбросить счётчик игр</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Подтверждение</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>New Game</source>
+        <translation>Нова гра</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation>Рекорди</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Про гру</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <extracomment>Over the clock, in capitals on a small disc: one short word.</extracomment>
+        <translation>ЧАС</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <extracomment>Over the player&apos;s count of moves, in capitals on a small disc.</extracomment>
+        <translation>ХОДИ</translation>
+    </message>
+    <message>
+        <source>COUNT</source>
+        <extracomment>Over the score (won:lost), in capitals on a small disc.</extracomment>
+        <translation>РАХУНОК</translation>
+    </message>
+    <message>
+        <source>five in a row wins</source>
+        <extracomment>The game&apos;s rule, one short line under the command buttons.</extracomment>
+        <translation>п’ять у ряд — перемога</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset game counter</source>
+        <translation>Скинути лічильник ігор</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ні</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Підтвердження</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>

@@ -1,6 +1,7 @@
 #include "FailureBoxes.h"
 #include "QuinarelleApp.h"
 #include "Translations.h"
+#include "pictures/Relettering.h"
 #include "WaylandClient.h"
 #include "game/ProductInfo.h"
 #include "mainwindow/TForm1.h"
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
     // Before anything is shown or reported: every text in the player's
     // language. Nothing stored depends on it.
     InstallTranslations(app);
+    // The pictures' words too, before the first is decoded.
+    UsePictureWordsOfLanguage();
 
     // A second copy shows the running one and leaves the store alone.
     SingleInstance instance;

@@ -1,7 +1,7 @@
 #include "DialogWindow.h"
 
 #include "DialogOutline.h"
-#include "GameFonts.h"
+#include "pictures/GameFonts.h"
 
 #include "pictures/GameFont.h"
 #include "widgets/AccessibleControls.h"

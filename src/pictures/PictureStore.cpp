@@ -1,6 +1,7 @@
 #include "PictureStore.h"
 
 #include "PicturePieces.h"
+#include "Relettering.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -145,7 +146,7 @@ QSize PictureSize(const QString& name) {
 QImage DecodePicture(const QString& name, int scale) {
     const std::vector<PicturePiece>& pieces = PiecesOf(name);
     if (pieces.empty())
-        return DecodeImage(ResourceBytes(VariantPath(name, scale)), "png");
+        return InPlayersLanguage(name, scale, DecodeImage(ResourceBytes(VariantPath(name, scale)), "png"));
     // Put together from its pieces, each decoded once; what no piece covers
     // stays black.
     const QSize size = PictureSize(name);

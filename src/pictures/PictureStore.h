@@ -31,7 +31,8 @@ int VariantScale(qreal ratio);
 QSize PictureSize(const QString& name);
 
 // The variant of that scale (1, 2 or 3) decoded into an image of its own,
-// each call anew; a null image when there is no such resource.
+// each call anew, with its words in the player's language
+// (Relettering.h); a null image when there is no such resource.
 QImage DecodePicture(const QString& name, int scale);
 
 // The picture for a screen of that device pixel ratio: its device size is the

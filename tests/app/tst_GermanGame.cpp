@@ -8,6 +8,9 @@
 #include "dialogs/TForm4.h"
 #include "dialogs/TForm5a.h"
 #include "mainwindow/TForm1.h"
+#include "pictures/PictureStore.h"
+#include "pictures/Relettering.h"
+#include "pictures/WindowLayout.h"
 #include "widgets/PictureControl.h"
 
 #include <QAccessible>
@@ -139,6 +142,36 @@ private slots:
         InitUiTests();
         QCOMPARE(qgetenv("LANGUAGE"), QByteArray("de"));
         QCOMPARE(InstallTranslations(*QCoreApplication::instance()), QStringLiteral("de"));
+        UsePictureWordsOfLanguage();
+    }
+
+    // The main window shows its pictures lettered in German: the New Game
+    // button is the German picture, not the stored English one, and so is
+    // the clock's badge.
+    void mainWindowLetteredInGerman() {
+        UiFixture fixture;
+        fixture.Start();
+        const qreal ratio = fixture.Form()->devicePixelRatioF();
+        QImage shown = fixture.Form()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shown.setDevicePixelRatio(1);
+        auto area = [&](const QRect& place) {
+            return shown.copy(QRect((QPointF(place.topLeft()) * ratio).toPoint(), (QSizeF(place.size()) * ratio).toSize()));
+        };
+        auto english = [&](const QString& name, const QRect& part) {
+            QImage stored = DecodeImage(ResourceBytes(VariantPath(name, VariantScale(ratio))), "png");
+            const int scale = VariantScale(ratio);
+            stored = stored.copy(QRect(part.topLeft() * scale, part.size() * scale)).convertToFormat(QImage::Format_RGB32);
+            return stored.scaled((QSizeF(part.size()) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        const QRect button(Layout::CommandButton(0), QSize(140, 25));
+        QImage german = PictureForRatio(QStringLiteral("F1Button1A"), ratio).toImage().convertToFormat(QImage::Format_RGB32);
+        german.setDevicePixelRatio(1);
+        QCOMPARE(area(button), german);
+        QVERIFY(area(button) != english(QStringLiteral("F1Button1A"), QRect(QPoint(), button.size())));
+        // The clock's word, in the background's piece left of the board.
+        const QRect badgeWord(Layout::kStatusLabels[0].left() - 10, Layout::kStatusLabels[0].top() - 22, 65, 16);
+        QVERIFY(area(badgeWord) != english(QStringLiteral("F1BackgroundLeft"), badgeWord.translated(-LetteringOf(QStringLiteral("F1BackgroundLeft")).place)));
+        fixture.ExpectCleanFinish();
     }
 
     void languageChoice_data() {

@@ -1,3 +1,4 @@
+#include "LongerTexts.h"
 #include "DialogFixture.h"
 #include "app/Translations.h"
 #include "dialogs/TForm2.h"
@@ -34,18 +35,6 @@ const struct {
     {"TForm1", "Start new game ?", true},        {"TForm1", "Close program ?", true},
     {"TForm2", "Reset game counter ?", true},    {"TForm2", "Apply these settings ?", true},
     {"TForm1", "You win !", false},              {"TForm1", "You lose !", false},
-};
-
-// A language whose every text is 40 % longer than the English one: the
-// windows laid out for it must show clipped texts, or the check below
-// could not find one.
-class LongerTexts : public QTranslator {
-public:
-    QString translate(const char*, const char* source, const char*, int) const override {
-        const QString text = QString::fromUtf8(source);
-        return text + QString((text.size() * 2 + 4) / 5, QLatin1Char('x'));
-    }
-    bool isEmpty() const override { return false; }
 };
 
 // Where a text does not fit its box: the window, the control and the text.

@@ -11,7 +11,7 @@
 //             family.
 #include "DialogDriver.h"
 #include "DialogFixture.h"
-#include "dialogs/GameFonts.h"
+#include "pictures/GameFonts.h"
 #include "dialogs/TForm2.h"
 #include "dialogs/TForm3a.h"
 #include "dialogs/TForm3b.h"

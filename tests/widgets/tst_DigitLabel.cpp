@@ -2,7 +2,7 @@
 // what they show must read as the same text QLabel would draw, in the same
 // place, at every screen ratio, and anything else is QLabel's own drawing.
 #include "widgets/DigitLabel.h"
-#include "dialogs/GameFonts.h"
+#include "pictures/GameFonts.h"
 #include "pictures/GameFont.h"
 
 #include <QLabel>

@@ -1,12 +1,13 @@
 #include "Backgrounds.h"
 
-#include "Canvas.h"
+#include "pictures/Canvas.h"
 #include "Emblem.h"
 #include "Figures.h"
 #include "pictures/WindowLayout.h"
-#include "Lettering.h"
-#include "Palette.h"
-#include "Plates.h"
+#include "pictures/Lettering.h"
+#include "pictures/Palette.h"
+#include "pictures/PanelLettering.h"
+#include "pictures/Plates.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -15,6 +16,9 @@
 #include <QRadialGradient>
 
 namespace {
+
+// The generator has the bold italic face registered.
+constexpr LetteringOptions kGeneratorLettering{true, true};
 
 void SoftShadow(QPainter& p, const QRectF& box, qreal radius, int layers, int alpha) {
     p.setPen(Qt::NoPen);
@@ -75,14 +79,9 @@ void DrawTitle(QPainter& p) {
 }
 
 void DrawSidePanel(QPainter& p) {
-    const QRectF panel(32, 67, 176, 500);
+    const QRectF panel = kSidePanel;
     SoftShadow(p, panel, 14, 4, 60);
-    QLinearGradient fill(0, panel.top(), 0, panel.bottom());
-    fill.setColorAt(0.0, QColor(252, 253, 255));
-    fill.setColorAt(1.0, QColor(228, 236, 247));
-    p.setBrush(fill);
-    p.setPen(QPen(QColor(170, 190, 218), 1.0));
-    p.drawRoundedRect(panel, 14, 14);
+    DrawSidePanelFace(p);
     // A thin rule between the badges and the commands.
     QLinearGradient rule(panel.left() + 16, 0, panel.right() - 16, 0);
     rule.setColorAt(0.0, QColor(238, 128, 22, 0));
@@ -92,15 +91,13 @@ void DrawSidePanel(QPainter& p) {
     p.drawLine(QPointF(panel.left() + 16, 314), QPointF(panel.right() - 16, 314));
     p.drawLine(QPointF(panel.left() + 16, 527), QPointF(panel.right() - 16, 527));
     // The game's rule in one line at the foot of the column.
-    p.setFont(ArtFont(12, true, true));
-    p.setPen(QColor(112, 134, 166));
-    p.drawText(QRectF(panel.left(), 532, panel.width(), 22), Qt::AlignCenter, QStringLiteral("five in a row wins"));
+    DrawFootLine(p, QStringLiteral("five in a row wins"), kGeneratorLettering);
 }
 
 // A blue badge whose upper half carries its word and whose lower half is a
 // dark window for the white label text.
 void DrawBadge(QPainter& p, const QRect& label, const QString& word) {
-    const QPointF c(label.left() + label.width() / 2.0, label.top() - 3.0);
+    const QPointF c = BadgeCentre(label);
     const qreal r = 30.5;
 
     p.setPen(Qt::NoPen);
@@ -114,27 +111,8 @@ void DrawBadge(QPainter& p, const QRect& label, const QString& word) {
     p.setPen(QPen(QColor(120, 140, 170), 1.0));
     p.drawEllipse(c, r + 3, r + 3);
 
-    QRadialGradient blue(c, r * 1.1, c + QPointF(-r * 0.25, -r * 0.6));
-    blue.setColorAt(0.0, QColor(96, 164, 240));
-    blue.setColorAt(0.55, Palette::Blue);
-    blue.setColorAt(1.0, Palette::BlueDark);
-    p.setBrush(blue);
-    p.setPen(QPen(Palette::BlueNight, 1.0));
-    p.drawEllipse(c, r, r);
-
-    // Gloss on the upper half.
-    QLinearGradient gloss(0, c.y() - r, 0, c.y() - 2);
-    gloss.setColorAt(0.0, QColor(255, 255, 255, 110));
-    gloss.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(gloss);
-    p.drawEllipse(QRectF(c.x() - r * 0.78, c.y() - r * 0.96, r * 1.56, r * 0.9));
-
-    QFont font = ArtFont(11);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
-    p.setFont(font);
-    DrawShadowedText(p, QRectF(c.x() - r, c.y() - 20, 2 * r + 1, 15), Qt::AlignCenter, word,
-                     QColor(255, 255, 255), QColor(0, 20, 60, 160));
+    DrawBadgeDisc(p, c);
+    DrawBadgeWord(p, c, word, kGeneratorLettering);
 
     // The label's window, a little larger than the label itself.
     const QRectF window = QRectF(label).adjusted(-2, -2, 2, 2);
@@ -213,7 +191,8 @@ QImage AboutBackground(int scale) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(150, 160, 176), 1.0));
     p.drawRect(QRectF(0.5, 0.5, 382, 200));
-    p.drawImage(0, 0, TitlePlate(CopyArea(picture, QRect(0, 0, kPlateWidth, kPlateHeight)), QStringLiteral("About")));
+    p.drawImage(0, 0, TitlePlate(CopyArea(picture, QRect(0, 0, kPlateWidth, kPlateHeight)), QStringLiteral("About"),
+                                 kGeneratorLettering));
 
     DrawEmblem(p, QRectF(61, 32, 74, 74));
     const QFont font = ArtFont(27, true, true);

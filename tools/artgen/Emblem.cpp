@@ -1,8 +1,8 @@
 #include "Emblem.h"
 
 #include "Figures.h"
-#include "Palette.h"
-#include "Plates.h"
+#include "pictures/Palette.h"
+#include "pictures/Plates.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include "Icons.h"
 
 #include "Figures.h"
-#include "Palette.h"
+#include "pictures/Palette.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -4,8 +4,8 @@
 
 #include "Icons.h"
 #include "pictures/WindowLayout.h"
-#include "Lettering.h"
-#include "Palette.h"
+#include "pictures/Lettering.h"
+#include "pictures/Palette.h"
 
 #include <QPainter>
 #include <QPainterPath>

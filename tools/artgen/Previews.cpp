@@ -1,7 +1,7 @@
 #include "Previews.h"
 
-#include "Canvas.h"
-#include "Palette.h"
+#include "pictures/Canvas.h"
+#include "pictures/Palette.h"
 #include "Stones.h"
 #include "Tiles.h"
 

@@ -1,6 +1,6 @@
 #include "StatusGlyphs.h"
 
-#include "Canvas.h"
+#include "pictures/Canvas.h"
 #include "pictures/StatusDigits.h"
 
 #include <QFont>

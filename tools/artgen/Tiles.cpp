@@ -1,7 +1,7 @@
 #include "Tiles.h"
 
-#include "Canvas.h"
-#include "Palette.h"
+#include "pictures/Canvas.h"
+#include "pictures/Palette.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -18,7 +18,7 @@
 #include "Catalogue.h"
 #include "IcoFile.h"
 #include "Icons.h"
-#include "Lettering.h"
+#include "pictures/Lettering.h"
 #include "MockWindows.h"
 #include "PngFile.h"
 #include "FileBytes.h"

@@ -9,6 +9,7 @@
 #include "dialogs/Forms.h"
 #include "app/QuinarelleApp.h"
 #include "app/Translations.h"
+#include "pictures/Relettering.h"
 #include "mainwindow/TForm1.h"
 #include "persistence/SettingsStore.h"
 #include "widgets/RoundedShape.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     // The README's pictures are English whatever the desktop speaks;
     // QUINARELLE_SCREENSHOT_LANGUAGE=de grabs the windows in German.
     InstallTranslations(app, {qEnvironmentVariable("QUINARELLE_SCREENSHOT_LANGUAGE", QStringLiteral("en"))});
+    UsePictureWordsOfLanguage();
     if (app.arguments().size() != 2) {
         std::fprintf(stderr, "usage: quinarelle-screenshots FOLDER\n");
         return 2;

@@ -36,14 +36,19 @@ QImage DialogSurface(int width, int height, int scale) {
     return surface;
 }
 
-QImage ButtonPlate(const QImage& under, const QString& caption, const QColor& lettering) {
-    QImage plate = Canvas(under, kPlateWidth, kPlateHeight);
-    QPainter p(&plate);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF body(0.5, 0.5, kPlateWidth - 1, kPlateHeight - 1);
-    QPainterPath shape;
-    shape.addRoundedRect(body, 6, 6);
+namespace {
 
+QPainterPath ButtonShape() {
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(0.5, 0.5, kPlateWidth - 1, kPlateHeight - 1), 6, 6);
+    return shape;
+}
+
+// The metal and its brushing: opaque, so they cover a word drawn before.
+// `clip` joins the brushing's clip to the painter's (Qt::IntersectClip when
+// only the word's area is redrawn).
+void FillButtonMetal(QPainter& p, Qt::ClipOperation clip) {
+    const QPainterPath shape = ButtonShape();
     QLinearGradient metal(0, 0, 0, kPlateHeight);
     metal.setColorAt(0.0, QColor(188, 195, 206));
     metal.setColorAt(0.46, QColor(134, 143, 157));
@@ -51,32 +56,61 @@ QImage ButtonPlate(const QImage& under, const QString& caption, const QColor& le
     metal.setColorAt(1.0, QColor(84, 92, 107));
     p.fillPath(shape, metal);
     p.save();
-    p.setClipPath(shape);
-    Brush(p, body);
+    p.setClipPath(shape, clip);
+    Brush(p, QRectF(0.5, 0.5, kPlateWidth - 1, kPlateHeight - 1));
     p.restore();
+}
+
+} // namespace
+
+QRegion ButtonWordArea() {
+    // Inside the edge, below the top sheen, clear of the rounded corners.
+    return QRegion(7, 2, kPlateWidth - 14, kPlateHeight - 3) + QRegion(1, 7, kPlateWidth - 2, 11);
+}
+
+void EraseButtonWord(QPainter& p) {
+    p.save();
+    p.setClipRegion(ButtonWordArea());
+    FillButtonMetal(p, Qt::IntersectClip);
+    p.restore();
+}
+
+void DrawButtonWord(QPainter& p, const QString& caption, const QColor& lettering, const LetteringOptions& options) {
+    // Long captions step down a size rather than touch the plate's ends,
+    // and past the smallest size are set narrower.
+    constexpr qreal kRoom = kPlateWidth - 16;
+    int size = 13;
+    while (size > 10 && QFontMetricsF(ArtFont(size)).horizontalAdvance(caption) > kRoom)
+        --size;
+    p.save();
+    p.setFont(ArtFont(size));
+    DrawFittedText(p, QRectF(0, 0, kPlateWidth, kPlateHeight - 1), Qt::AlignCenter, caption, lettering,
+                   QColor(20, 24, 32, 190), kRoom, options);
+    p.restore();
+}
+
+QImage ButtonPlate(const QImage& under, const QString& caption, const QColor& lettering,
+                   const LetteringOptions& options) {
+    QImage plate = Canvas(under, kPlateWidth, kPlateHeight);
+    QPainter p(&plate);
+    p.setRenderHint(QPainter::Antialiasing);
+    FillButtonMetal(p, Qt::ReplaceClip);
 
     // Top sheen and edge.
     p.setPen(QPen(QColor(255, 255, 255, 150), 1.0));
     p.drawLine(QPointF(6, 1.5), QPointF(kPlateWidth - 6, 1.5));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Palette::MetalEdge, 1.0));
-    p.drawPath(shape);
+    p.drawPath(ButtonShape());
 
-    // Long captions step down a size rather than touch the plate's ends.
-    int size = 13;
-    while (size > 10 && QFontMetricsF(ArtFont(size)).horizontalAdvance(caption) > kPlateWidth - 16)
-        --size;
-    p.setFont(ArtFont(size));
-    DrawShadowedText(p, QRectF(0, 0, kPlateWidth, kPlateHeight - 1), Qt::AlignCenter, caption, lettering,
-                     QColor(20, 24, 32, 190));
+    DrawButtonWord(p, caption, lettering, options);
     return plate;
 }
 
-QImage TitlePlate(const QImage& under, const QString& title) {
-    QImage plate = Canvas(under, kPlateWidth, kPlateHeight);
-    QPainter p(&plate);
-    p.setRenderHint(QPainter::Antialiasing);
-    // A tab hanging from the window's top edge, rounded at its lower right.
+namespace {
+
+// A tab hanging from the window's top edge, rounded at its lower right.
+QPainterPath TitleTab() {
     QPainterPath tab;
     tab.moveTo(0, 0);
     tab.lineTo(kPlateWidth, 0);
@@ -84,11 +118,47 @@ QImage TitlePlate(const QImage& under, const QString& title) {
     tab.cubicTo(kPlateWidth, 19, kPlateWidth - 5, 24, kPlateWidth - 13, 24);
     tab.lineTo(0, 24);
     tab.closeSubpath();
+    return tab;
+}
+
+void FillTitleTab(QPainter& p) {
     QLinearGradient blue(0, 0, 0, 24);
     blue.setColorAt(0.0, QColor(86, 150, 226));
     blue.setColorAt(0.5, Palette::Blue);
     blue.setColorAt(1.0, Palette::BlueDark);
-    p.fillPath(tab, blue);
+    p.fillPath(TitleTab(), blue);
+}
+
+} // namespace
+
+QRegion TitleWordArea() {
+    // Right of the two marks, between the top line and the orange seam,
+    // clear of the rounded corner.
+    return QRegion(27, 1, 107, 21);
+}
+
+void EraseTitleWord(QPainter& p) {
+    p.save();
+    p.setClipRegion(TitleWordArea());
+    FillTitleTab(p);
+    p.restore();
+}
+
+void DrawTitleWord(QPainter& p, const QString& title, const LetteringOptions& options) {
+    const QRectF box(31, 0, kPlateWidth - 40, 23);
+    p.save();
+    p.setFont(ArtFont(14));
+    DrawFittedText(p, box, Qt::AlignLeft | Qt::AlignVCenter, title, Qt::white, QColor(0, 20, 60, 170),
+                   box.width() - 1, options);
+    p.restore();
+}
+
+QImage TitlePlate(const QImage& under, const QString& title, const LetteringOptions& options) {
+    QImage plate = Canvas(under, kPlateWidth, kPlateHeight);
+    QPainter p(&plate);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath tab = TitleTab();
+    FillTitleTab(p);
     p.fillPath(tab.translated(0, 1) - tab, QColor(0, 0, 0, 40));
     // Orange seam under the tab.
     p.setPen(QPen(Palette::Orange, 1.5));
@@ -104,9 +174,7 @@ QImage TitlePlate(const QImage& under, const QString& title) {
     p.drawLine(QPointF(18.5, 8.5), QPointF(24.5, 14.5));
     p.drawLine(QPointF(24.5, 8.5), QPointF(18.5, 14.5));
 
-    p.setFont(ArtFont(14));
-    DrawShadowedText(p, QRectF(31, 0, kPlateWidth - 40, 23), Qt::AlignLeft | Qt::AlignVCenter, title,
-                     Qt::white, QColor(0, 20, 60, 170));
+    DrawTitleWord(p, title, options);
     return plate;
 }
 

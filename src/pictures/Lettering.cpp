@@ -3,6 +3,7 @@
 #include "pictures/GameFont.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 
 QString LoadLetteringFonts(const QString& folder) {
     // The system's fonts are read first: where one has the game's family and
@@ -39,9 +40,26 @@ QFont ArtFont(int pixelSize, bool bold, bool italic) {
 void DrawShadowedText(QPainter& painter, const QRectF& box, int flags, const QString& text,
                       const QColor& colour, const QColor& shadow) {
     painter.save();
-    painter.setPen(shadow);
-    painter.drawText(box.translated(1, 1), flags, text);
+    if (shadow.alpha() > 0) {
+        painter.setPen(shadow);
+        painter.drawText(box.translated(1, 1), flags, text);
+    }
     painter.setPen(colour);
     painter.drawText(box, flags, text);
+    painter.restore();
+}
+
+void DrawFittedText(QPainter& painter, const QRectF& box, int flags, const QString& text, const QColor& colour,
+                    const QColor& shadow, qreal room, const LetteringOptions& options) {
+    const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(text);
+    painter.save();
+    if (options.narrow && width > room) {
+        const qreal anchor = flags & Qt::AlignHCenter ? box.center().x() : box.left();
+        painter.translate(anchor, 0);
+        painter.scale(room / width, 1);
+        painter.translate(-anchor, 0);
+    }
+    // Never cut at the box: a word past its room shows (and the tests see it).
+    DrawShadowedText(painter, box, flags | Qt::TextDontClip, text, colour, shadow);
     painter.restore();
 }
