@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QPainter>
 
+#include <future>
+
 namespace {
 
 // The words of a picture that differ from the English, and their texts.
@@ -21,6 +23,15 @@ struct Translation {
 QHash<QString, Translation>& Translated() {
     static QHash<QString, Translation> translated;
     return translated;
+}
+
+// The game's faces, registered on a thread of their own while the windows
+// are made (Qt's font database may be used from any thread): reading the
+// system's fonts is most of what a translated start adds. Lettering waits
+// for it.
+std::shared_future<bool>& FacesLoaded() {
+    static std::shared_future<bool> loaded;
+    return loaded;
 }
 
 // A canvas in the drawn picture's pixels from its top-left to the stored
@@ -134,7 +145,7 @@ void UsePictureWordsOfLanguage() {
             Translated().insert(name, translation);
     }
     if (!Translated().isEmpty())
-        LoadGameFonts();
+        FacesLoaded() = std::async(std::launch::async, LoadGameFonts).share();
 }
 
 QImage InPlayersLanguage(const QString& name, int scale, QImage picture) {
@@ -143,5 +154,7 @@ QImage InPlayersLanguage(const QString& name, int scale, QImage picture) {
     const auto found = Translated().constFind(name);
     if (found == Translated().constEnd())
         return picture;
+    if (FacesLoaded().valid())
+        FacesLoaded().wait();
     return Reletter(picture, scale, found->words, found->texts);
 }

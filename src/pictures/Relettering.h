@@ -22,8 +22,9 @@ QImage EraseWords(const QImage& picture, int scale, const LetteredPicture& words
 // is installed and before the first picture is decoded. When any word
 // differs from the English, the pictures with such words are lettered anew
 // as they are decoded (from then on, on any thread), and the game's faces
-// are registered now, for that. English costs nothing: the stored pictures
-// are used as they are.
+// start being registered on a thread of their own, for that (lettering
+// waits for them). English costs nothing: the stored pictures are used as
+// they are.
 void UsePictureWordsOfLanguage();
 
 // The stored variant as the player's language letters it: the picture
