@@ -103,6 +103,12 @@ QStringList LetteredPictures() {
     return names;
 }
 
+QString EnglishWord(const QString& name, int index) {
+    const std::vector<PictureWord>& words = LetteringOf(name).words;
+    Q_ASSERT(index >= 0 && size_t(index) < words.size());
+    return QString::fromLatin1(words[size_t(index)].english);
+}
+
 QRegion WordArea(const PictureWord& word) {
     switch (word.place) {
     case WordPlace::Button:

@@ -41,6 +41,11 @@ const LetteredPicture& LetteringOf(const QString& name);
 // Every stored picture with words.
 QStringList LetteredPictures();
 
+// The English word the generator draws as the picture's `index`th word
+// (the background's badges are 0 to 2, its foot line 3); the one table of
+// the words, so the generator and the game cannot drift apart.
+QString EnglishWord(const QString& name, int index = 0);
+
 // The area of the drawn picture that holds the word and what its erasing
 // redraws, in its layout pixels.
 QRegion WordArea(const PictureWord& word);

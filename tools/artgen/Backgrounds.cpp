@@ -3,6 +3,7 @@
 #include "pictures/Canvas.h"
 #include "Emblem.h"
 #include "Figures.h"
+#include "pictures/PictureWords.h"
 #include "pictures/WindowLayout.h"
 #include "pictures/Lettering.h"
 #include "pictures/Palette.h"
@@ -91,7 +92,7 @@ void DrawSidePanel(QPainter& p) {
     p.drawLine(QPointF(panel.left() + 16, 314), QPointF(panel.right() - 16, 314));
     p.drawLine(QPointF(panel.left() + 16, 527), QPointF(panel.right() - 16, 527));
     // The game's rule in one line at the foot of the column.
-    DrawFootLine(p, QStringLiteral("five in a row wins"), kGeneratorLettering);
+    DrawFootLine(p, EnglishWord(QStringLiteral("F1Background"), 3), kGeneratorLettering);
 }
 
 // A blue badge whose upper half carries its word and whose lower half is a
@@ -158,9 +159,8 @@ QImage MainBackground(int scale) {
     DrawTitle(p);
     DrawWindowButtonsBed(p);
     DrawSidePanel(p);
-    const char* words[3] = {"TIME", "MOVE", "COUNT"};
     for (int i = 0; i < 3; ++i)
-        DrawBadge(p, Layout::kStatusLabels[i], QString::fromLatin1(words[i]));
+        DrawBadge(p, Layout::kStatusLabels[i], EnglishWord(QStringLiteral("F1Background"), i));
     DrawFieldPanel(p);
     return picture;
 }
@@ -191,7 +191,7 @@ QImage AboutBackground(int scale) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(150, 160, 176), 1.0));
     p.drawRect(QRectF(0.5, 0.5, 382, 200));
-    p.drawImage(0, 0, TitlePlate(CopyArea(picture, QRect(0, 0, kPlateWidth, kPlateHeight)), QStringLiteral("About"),
+    p.drawImage(0, 0, TitlePlate(CopyArea(picture, QRect(0, 0, kPlateWidth, kPlateHeight)), EnglishWord(QStringLiteral("F4Background")),
                                  kGeneratorLettering));
 
     DrawEmblem(p, QRectF(61, 32, 74, 74));

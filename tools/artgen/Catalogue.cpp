@@ -11,6 +11,7 @@
 #include "Stones.h"
 #include "Tiles.h"
 #include "pictures/PicturePieces.h"
+#include "pictures/PictureWords.h"
 
 namespace {
 
@@ -37,10 +38,9 @@ void AddMainWindow(PictureSet& set, int scale) {
     const QImage background = MainBackground(scale);
     set.insert(QStringLiteral("F1Background"), background);
     set.insert(QStringLiteral("F1Digits"), StatusGlyphStrip(scale));
-    const char* captions[6] = {"New Game", "Options", "High Scores", "Help", "About", "Exit"};
     for (int i = 0; i < 6; ++i) {
         const QImage under = CopyArea(background, QRect(Layout::CommandButton(i), QSize(kPlateWidth, kPlateHeight)));
-        const QString caption = QString::fromLatin1(captions[i]);
+        const QString caption = EnglishWord(QStringLiteral("F1Button%1A").arg(i + 1));
         set.insert(QStringLiteral("F1Button%1A").arg(i + 1), ButtonPlate(under, caption, Qt::white));
         set.insert(QStringLiteral("F1Button%1B").arg(i + 1), ButtonPlate(under, caption, Palette::YellowLetter));
     }
@@ -51,31 +51,31 @@ void AddMainWindow(PictureSet& set, int scale) {
     set.insert(QStringLiteral("F1CloseB"), WindowDisc(CopyArea(background, QRect(Layout::kCloseB, disc)), DiscSymbol::Cross, true));
 }
 
-void AddButtonPair(PictureSet& set, const QString& name, const QImage& under, const QString& caption,
-                   const QColor& highlight) {
+void AddButtonPair(PictureSet& set, const QString& name, const QImage& under, const QColor& highlight) {
+    const QString caption = EnglishWord(name + QStringLiteral("A"));
     set.insert(name + QStringLiteral("A"), ButtonPlate(under, caption, Qt::white));
     set.insert(name + QStringLiteral("B"), ButtonPlate(under, caption, highlight));
 }
 
 void AddDialogs(PictureSet& set, int scale) {
     const QImage face = DialogSurface(kPlateWidth, kPlateHeight, scale);
-    set.insert(QStringLiteral("F2Top"), TitlePlate(face, QStringLiteral("Options")));
-    set.insert(QStringLiteral("F3bTop"), TitlePlate(face, QStringLiteral("High Scores")));
-    set.insert(QStringLiteral("F5aTop"), TitlePlate(face, QStringLiteral("Confirmation")));
+    set.insert(QStringLiteral("F2Top"), TitlePlate(face, EnglishWord(QStringLiteral("F2Top"))));
+    set.insert(QStringLiteral("F3bTop"), TitlePlate(face, EnglishWord(QStringLiteral("F3bTop"))));
+    set.insert(QStringLiteral("F5aTop"), TitlePlate(face, EnglishWord(QStringLiteral("F5aTop"))));
 
-    AddButtonPair(set, QStringLiteral("F2Button1"), face, QStringLiteral("Reset game counter"), Palette::OrangeLetter);
-    AddButtonPair(set, QStringLiteral("F2Button2"), face, QStringLiteral("OK"), Palette::OrangeLetter);
-    AddButtonPair(set, QStringLiteral("F2Button3"), face, QStringLiteral("Cancel"), Palette::OrangeLetter);
-    AddButtonPair(set, QStringLiteral("F3aButton1"), face, QStringLiteral("OK"), Palette::OrangeLetter);
-    AddButtonPair(set, QStringLiteral("F3bButton1"), face, QStringLiteral("OK"), Palette::OrangeLetter);
-    AddButtonPair(set, QStringLiteral("F5aButton1"), face, QStringLiteral("Yes"), Palette::YellowLetter);
-    AddButtonPair(set, QStringLiteral("F5aButton2"), face, QStringLiteral("No"), Palette::YellowLetter);
+    AddButtonPair(set, QStringLiteral("F2Button1"), face, Palette::OrangeLetter);
+    AddButtonPair(set, QStringLiteral("F2Button2"), face, Palette::OrangeLetter);
+    AddButtonPair(set, QStringLiteral("F2Button3"), face, Palette::OrangeLetter);
+    AddButtonPair(set, QStringLiteral("F3aButton1"), face, Palette::OrangeLetter);
+    AddButtonPair(set, QStringLiteral("F3bButton1"), face, Palette::OrangeLetter);
+    AddButtonPair(set, QStringLiteral("F5aButton1"), face, Palette::YellowLetter);
+    AddButtonPair(set, QStringLiteral("F5aButton2"), face, Palette::YellowLetter);
 
     set.insert(QStringLiteral("F3aLogo"), LogoPicture(scale));
     const QImage about = AboutBackground(scale);
     set.insert(QStringLiteral("F4Background"), about);
     AddButtonPair(set, QStringLiteral("F4Button1"),
-                  CopyArea(about, QRect(Layout::kAboutOk, QSize(kPlateWidth, kPlateHeight))), QStringLiteral("OK"),
+                  CopyArea(about, QRect(Layout::kAboutOk, QSize(kPlateWidth, kPlateHeight))),
                   Palette::OrangeLetter);
 }
 
