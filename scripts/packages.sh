@@ -21,6 +21,7 @@ DEB_CHROOT_PACKAGES=(mmdebstrap)
 TEST_PACKAGES=(ccache libbenchmark-dev g++-mingw-w64-x86-64-posix wine64
                lintian xvfb xdotool imagemagick
                desktop-file-utils appstream  # the menu entry and the AppStream file validated
+               python3  # the translated texts' list checked against the translations
                openbox x11-utils  # the windows under a real window manager
                orca at-spi2-core dbus-daemon dbus-bin python3-pyatspi  # a game heard through the screen reader
                sway swaybg grim qt6-wayland libwayland-dev  # the game under Wayland
