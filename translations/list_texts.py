@@ -11,6 +11,7 @@ import glob
 import os
 import re
 import sys
+import textwrap
 import xml.etree.ElementTree as ET
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -19,10 +20,16 @@ NAMES = {"cs": "Czech", "de": "German", "es": "Spanish", "fr": "French", "it": "
          "nl": "Dutch", "pl": "Polish", "pt_BR": "Portuguese (Brazil)", "ru": "Russian", "uk": "Ukrainian"}
 
 
-def cell(text):
+def shown(text):
     # Blanks that a reviewer must see: no-break spaces and line breaks.
-    text = (text or "").replace("|", "\\|").replace("\n", " ⏎ ").replace("\u00a0", "⍽")
+    text = (text or "").replace("\n", " ⏎ ").replace("\u00a0", "⍽")
     return text if text.strip() else "(empty)"
+
+
+def item(text, indent):
+    # Short lines, so the list reads (and packs) as a source file does.
+    return textwrap.fill(text, width=100, initial_indent=indent + "- ", subsequent_indent=indent + "  ",
+                         break_long_words=False, break_on_hyphens=False)
 
 
 def ts_rows(language):
@@ -72,8 +79,9 @@ def main():
     for language in languages:
         rows = list(ts_rows(language)) + list(desktop_rows(language)) + list(metainfo_rows(language))
         out += [f"## {NAMES.get(language, language)} ({language}): {len(rows)} texts", "",
-                "| where | English | translation |", "|---|---|---|"]
-        out += [f"| {cell(where)} | {cell(source)} | {cell(text)} |" for where, source, text in rows]
+                "Each English text (where it is used), then its translation.", ""]
+        for where, source, text in rows:
+            out += [item(f"{shown(source)} ({where})", ""), item(shown(text), "  ")]
         out.append("")
     text = "\n".join(out)
     if len(sys.argv) == 3 and sys.argv[1] == "--check":
